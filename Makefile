@@ -1,0 +1,56 @@
+# The two commands of the README: `make run` and `make test`.
+# Both install what is missing from Debian's packages first, then build into build/.
+
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+# Everything the build, the tests and the program need at run time.
+PACKAGES := cmake g++ make pkg-config \
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev \
+    libsdl2-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont \
+    libmecab-dev mecab-ipadic-utf8 mecab-utils libespeak-ng-dev espeak-ng-data \
+    libzint-dev fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho \
+    libgtest-dev libgmock-dev libbenchmark-dev
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+WERROR := $(if $(CI),ON,OFF)
+
+.PHONY: all deps build run test bench format clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing:$$missing"; \
+	    $(SUDO) apt-get update -qq && \
+	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+$(BUILD_DIR)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFB_WERROR=$(WERROR)
+
+build: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# Starts the simulator on the bundled sample route (fare data folder: the working directory).
+run: build
+	cd $(BUILD_DIR)/sample && ../bin/fareboard
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+	    ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BUILD_DIR) -DFB_BENCH=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
+	for b in $(BUILD_DIR)/bench/bench_*; do $$b; done
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+namespace fb {
+
+struct LocalTime
+{
+    int year = 0;
+    int month = 0; // 1..12
+    int day = 0;   // 1..31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// The wall clock, a seam so that tests can cross midnight on demand.
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual LocalTime Now() const = 0;
+};
+
+// The machine's local time.
+class SystemClock : public Clock
+{
+public:
+    LocalTime Now() const override;
+};
+
+} // namespace fb
+
+namespace fb {
+
+// "05-01-2024": the system-date text that tickets and route setting use.
+std::string MonthDayYearText(const LocalTime &t);
+// "2024/05/01": the fixed-date text of the options.
+std::string YearMonthDayText(const LocalTime &t);
+// "08:05:09".
+std::string HourMinuteSecondText(const LocalTime &t);
+
+} // namespace fb

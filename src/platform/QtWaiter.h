@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Waiter.h"
+
+namespace fb {
+
+// Waits in a local event loop that excludes user input, so windows keep painting.
+class QtWaiter : public Waiter
+{
+public:
+    void Sleep(int ms) override;
+    void LetEventsRun() override;
+};
+
+} // namespace fb

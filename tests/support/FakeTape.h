@@ -1,0 +1,24 @@
+#pragma once
+
+#include "sound/Tape.h"
+
+#include <string>
+#include <vector>
+
+namespace fb::test {
+
+// Records the tapes asked for.
+class FakeTape : public Tape
+{
+public:
+    void LoadTape(const std::string &folder, const std::string &route) override
+    {
+        loads.push_back(folder + route + "tp.csv");
+    }
+    bool TtsAvailable() const override { return ttsAvailable; }
+
+    std::vector<std::string> loads;
+    bool ttsAvailable = true;
+};
+
+} // namespace fb::test

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace fb::tool {
+
+// One fbtool subcommand group ("hy3", "render", ...). args excludes the program and the group.
+struct Command
+{
+    std::string name;
+    std::string usage; // one line per form, shown by `fbtool --help`
+    std::function<int(const std::vector<std::string> &args)> run;
+};
+
+std::vector<Command> &Commands();
+
+// Registers a command at start-up: `static const CommandRegistration reg{{"hy3", ..., run}};`
+struct CommandRegistration
+{
+    explicit CommandRegistration(Command command);
+};
+
+// Reads "--name value" from args; returns false when absent. Throws std::invalid_argument for
+// "--name" without a value.
+bool TakeOption(std::vector<std::string> &args, const std::string &name, std::string &value);
+// Reads a "--flag" without value.
+bool TakeFlag(std::vector<std::string> &args, const std::string &name);
+
+} // namespace fb::tool
