@@ -22,4 +22,18 @@ void QtWaiter::LetEventsRun()
     QCoreApplication::processEvents();
 }
 
+void QtWaiter::WaitFor(const std::function<bool()> &finished)
+{
+    if (finished())
+        return;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (finished())
+            loop.quit();
+    });
+    poll.start(5);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 } // namespace fb

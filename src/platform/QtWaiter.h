@@ -10,6 +10,7 @@ class QtWaiter : public Waiter
 public:
     void Sleep(int ms) override;
     void LetEventsRun() override;
+    void WaitFor(const std::function<bool()> &finished) override;
 };
 
 } // namespace fb

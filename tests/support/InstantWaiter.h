@@ -2,7 +2,9 @@
 
 #include "platform/Waiter.h"
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace fb::test {
@@ -19,9 +21,17 @@ public:
             onSleep(ms);
     }
     void LetEventsRun() override { ++eventRuns; }
+    // Nothing to paint in a test: poll the condition with real sleeps (audio runs in real time).
+    void WaitFor(const std::function<bool()> &finished) override
+    {
+        ++waits;
+        while (!finished())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 
     std::vector<int> sleeps;
     int eventRuns = 0;
+    int waits = 0;
     std::function<void(int)> onSleep;
 };
 
