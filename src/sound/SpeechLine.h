@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+namespace fb {
+
+// A stretch of sound as interleaved float samples at any rate and channel count.
+struct PcmBuffer
+{
+    int sampleRate = 44100;
+    int channels = 2;
+    std::vector<float> samples; // interleaved, -1..1
+};
+
+// The speech line of the mixer: spoken announcements play here, over the sound channels.
+class SpeechLine
+{
+public:
+    virtual ~SpeechLine() = default;
+    // Starts pcm at once, cutting any speech under way; the mixer converts rate and channels.
+    virtual void StartSpeech(PcmBuffer pcm) = 0;
+    virtual void StopSpeech() = 0;
+    virtual bool SpeechActive() const = 0;
+};
+
+} // namespace fb
