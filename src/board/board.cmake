@@ -1,0 +1,2 @@
+target_sources(fb_core PRIVATE ApiLib.cpp BacklightMessage.cpp)
+target_sources(fb_ui PRIVATE PictureLoader.cpp)
