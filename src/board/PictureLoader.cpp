@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,20 +29,19 @@ QImage PictureLoader::Load(const QString &path, int &errorNumber)
                                                                     : ErrorNumber::DeviceIo;
         return {};
     }
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
-    if (!image.isNull())
-        return image;
-    switch (reader.error()) {
-    case QImageReader::DeviceError: errorNumber = ErrorNumber::DeviceIo; break;
-    case QImageReader::FileNotFoundError: errorNumber = ErrorNumber::FileNotFound; break;
-    default:
-        // A picture too big to allocate reads as invalid data; everything else is no picture.
-        errorNumber = ErrorNumber::InvalidPicture;
-        break;
+    // Read the bytes first so that a failing device is told apart from a bad picture.
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        errorNumber = ErrorNumber::DeviceIo;
+        return {};
     }
-    return {};
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QImage image = reader.read();
+    if (image.isNull())
+        errorNumber = ErrorNumber::InvalidPicture;
+    return image;
 }
 
 } // namespace fb

@@ -7,7 +7,7 @@ namespace fb {
 
 // Loads a panel picture (BMP, GIF, JPEG, PNG, ICO). On failure it gives the run-time error
 // number of the failure's group: 53/76 not found, 75 access denied, 57 device error,
-// 481 no picture (metafiles included), 7 out of memory.
+// 481 no picture (metafiles included).
 class PictureLoader
 {
 public:
