@@ -111,8 +111,11 @@ template<class Step> bool runTrapped(Step step, AppError &failure)
 
 std::string readWholeFile(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec))
+        in.open(path, std::ios::binary);
+    if (!in.is_open())
         throw AppError(ErrorNumber::PathFileAccess, "ファイルにアクセスできません。(" + path + ")");
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())

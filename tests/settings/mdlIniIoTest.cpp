@@ -320,6 +320,15 @@ TEST_F(IniIoTest, UnreadableFileShowsTheLoadMessage)
     EXPECT_FALSE(windows.degitBlank[1]);
 }
 
+TEST_F(IniIoTest, FolderInPlaceOfTheFileIsRefused)
+{
+    fs::create_directory(path);
+    load();
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text.rfind("エラー Code:75\r\n", 0), 0u);
+    EXPECT_TRUE(windows.log.empty());
+}
+
 TEST_F(IniIoTest, ShortFileLoadsWithZeros)
 {
     // Cut after block 8: colours and digit entries read zero, the load succeeds.

@@ -19,7 +19,7 @@ public:
         ColorRef back = 0, unlit = 0, lit = 0;
     };
 
-    // Settings as they were when the backlight was re-applied, to check what was restored by then.
+    // options, when given, is copied into optionsAtBacklight when the backlight is re-applied.
     explicit FakeIniWindows(const Settings *options = nullptr)
         : m_options(options)
     { }
