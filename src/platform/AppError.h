@@ -32,6 +32,7 @@ constexpr int ReadPastEnd = 62;
 constexpr int DeviceUnavailable = 68;
 constexpr int PathFileAccess = 75;
 constexpr int PathNotFound = 76;
+constexpr int InvalidPropertyValue = 380;
 constexpr int InvalidPicture = 481;
 } // namespace ErrorNumber
 

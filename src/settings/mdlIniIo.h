@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/AppError.h"
+#include "settings/IniImage.h"
+#include "settings/Settings.h"
+
+#include <string>
+
+namespace fb {
+
+class FileReplacer;
+class IniWindows;
+class MsgBox;
+
+// What the settings file's save and load work on.
+struct IniIoContext
+{
+    IniWindows &Windows;
+    Settings &Options;
+    CustColors &Colors;
+    MsgBox &Box;
+    FileReplacer &Writer;
+    std::string AppTitle;
+    std::string Path; // IniFilePath() in the program
+};
+
+// <executable folder>/<executable base name>.in4
+std::string IniFilePath();
+
+// Gathers every value from the windows and writes the file; a failure shows the save message
+// and leaves the previous file whole.
+void SaveIni(const IniIoContext &context);
+// Restores every value from the file, if there is one; a failure shows the load message and
+// skips the remaining steps, keeping what was applied before it.
+void LoadIni(const IniIoContext &context);
+
+IniImage GatherIniImage(const IniWindows &windows, const Settings &options,
+                        const CustColors &colors);
+// Pushes a read image into the windows in the load order. Throws AppError at the first value
+// a control refuses.
+void ApplyIniImage(const IniImage &image, IniWindows &windows, Settings &options,
+                   CustColors &colors);
+
+void GetOptionInfo(const Settings &options, IniImage &image);
+void SetOptionInfo(const IniImage &image, Settings &options, IniWindows &windows);
+void SetCtrlDataInfo(const CtrlDataInfo &info, IniWindows &windows);
+
+std::string LoadIniMessage(const AppError &error);
+std::string SaveIniMessage(const AppError &error);
+
+} // namespace fb
