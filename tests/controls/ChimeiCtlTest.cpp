@@ -1,7 +1,9 @@
 #include "controls/ChimeiCtl_B.h"
 
+#include <QEventLoop>
 #include <QFontInfo>
 #include <QImage>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,18 @@ TEST_F(ChimeiCtlTest, SixCellsStandStillSevenScroll)
     const Dots d = all();
     ASSERT_FALSE(d.points.empty());
     EXPECT_GE(d.minY, 92);
+}
+
+TEST_F(ChimeiCtlTest, TimerDrivesTheScrollWhileSetChimeiHasReturned)
+{
+    chimei.SetScrollStartWait(0);
+    chimei.SetSpeed(200); // 1 px per pass
+    chimei.SetChimei(QString::fromUtf8("一二三四五六七"));
+    ASSERT_EQ(chimei.StripTop(), 192);
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_LT(chimei.StripTop(), 192);
 }
 
 TEST_F(ChimeiCtlTest, SpeedZeroBecomesOneThroughTheProperty)
