@@ -94,7 +94,6 @@ void ChimeiCtl_B::DrawDot16(int32_t x, int32_t y, QString &text)
                 m_strip.setPixel(static_cast<int>(dx), static_cast<int>(dy), dot);
         }
     }
-    m_scaledStrip = QImage();
 }
 
 void ChimeiCtl_B::Refresh()
@@ -128,22 +127,27 @@ void ChimeiCtl_B::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QColor back = toQColor(m_backColor);
     painter.fillRect(event->rect(), back);
+    // Only the part of the strip inside the window is enlarged, by whole pixels, so that the
+    // dots stay sharp at any scale and a long strip costs no second copy.
+    const QRect window = QRect(QPoint(0, 0), m_windowSize).intersected(rect());
+    const int row = paintedRow();
+    const QRect visible
+        = QRect(0, -row, m_strip.width(), window.height()).intersected(m_strip.rect());
+    if (visible.isEmpty())
+        return;
     const int scale = std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
-    if (m_scaledStrip.isNull() || m_scaledStrip.devicePixelRatio() != scale) {
-        m_scaledStrip = scale == 1
-            ? m_strip
-            : m_strip.scaled(m_strip.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        m_scaledStrip.setDevicePixelRatio(scale);
-    }
-    painter.setClipRect(QRect(QPoint(0, 0), m_windowSize));
-    painter.drawImage(QPoint(0, paintedRow()), m_scaledStrip);
+    QImage slice = m_strip.copy(visible);
+    if (scale > 1)
+        slice = slice.scaled(slice.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    slice.setDevicePixelRatio(scale);
+    painter.setClipRect(window);
+    painter.drawImage(QPoint(0, row + visible.top()), slice);
 }
 
 void ChimeiCtl_B::clearStrip(int32_t height)
 {
     m_strip = QImage(StripWidth, std::max(1, height), QImage::Format_RGB32);
     m_strip.fill(toQColor(m_backColor));
-    m_scaledStrip = QImage();
 }
 
 void ChimeiCtl_B::advance(double ms)

@@ -73,7 +73,6 @@ private:
 
     QSize m_windowSize {36, 192};
     QImage m_strip;
-    QImage m_scaledStrip; // m_strip enlarged by whole pixels for the screen's scale
     ChimeiScroll m_scroll;
     QTimer m_timer;
     QElapsedTimer m_sinceTick;
