@@ -136,6 +136,34 @@ TEST_F(ChimeiCtlTest, FullStopAndCommaLandTopRight)
     }
 }
 
+TEST_F(ChimeiCtlTest, FontModeAndBoldReachTheGlyphs)
+{
+    auto drawn = [](const char *name, int16_t fontMode, bool bold) {
+        ChimeiCtl_B chimei;
+        chimei.SetFontMode(fontMode);
+        chimei.SetFontBold(bold);
+        chimei.SetChimei(QString::fromUtf8(name));
+        return chimei.strip();
+    };
+    struct Case
+    {
+        const char *name;
+        int16_t fontMode;
+        bool bold;
+        bool sameAsGothic;
+    };
+    const Case cases[] = {
+        {"12", 4, false, false}, // half-width digits are Mincho here
+        {"Ａ", 4, false, true}, // full-width letters stay Gothic
+        {"駅", 1, false, false}, {"駅", 3, false, false},
+        {"駅", 2, false, true},  {"駅", 0, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " font mode " << c.fontMode);
+        EXPECT_EQ(drawn(c.name, c.fontMode, c.bold) == drawn(c.name, 0, false), c.sameAsGothic);
+    }
+}
+
 TEST_F(ChimeiCtlTest, TwoCellNameFollowsMode)
 {
     struct Case
