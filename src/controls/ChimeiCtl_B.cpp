@@ -1,0 +1,178 @@
+#include "controls/ChimeiCtl_B.h"
+
+#include "controls/ChimeiFont.h"
+#include "controls/ChimeiGlyph.h"
+#include "controls/ChimeiLayout.h"
+#include "controls/ChimeiPiece.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fb {
+
+namespace {
+
+constexpr int StripWidth = 37;
+constexpr int TickMs = 16;
+// A stalled event loop (a modal wait, a suspended machine) slows the scroll down instead of
+// making it jump.
+constexpr double LongestTickMs = 100;
+
+QColor toQColor(ColorRef c)
+{
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+} // namespace
+
+ChimeiCtl_B::ChimeiCtl_B(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(sizeHint());
+    clearStrip(ChimeiLayout::WindowHeight);
+    m_timer.setInterval(TickMs);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        const double elapsed = static_cast<double>(m_sinceTick.restart());
+        advance(std::min(elapsed, LongestTickMs));
+    });
+}
+
+void ChimeiCtl_B::SetChimei(const QString &text)
+{
+    const std::string utf8 = text.toStdString();
+    if (utf8.empty()) {
+        // Nothing would show of a running scroll: end it rather than move a blank strip.
+        clearStrip(ChimeiLayout::WindowHeight);
+        m_scroll.stop();
+        m_timer.stop();
+        update();
+        return;
+    }
+    const ChimeiLayout layout = ChimeiLayout::forText(utf8, m_mode);
+    clearStrip(layout.stripHeight());
+    for (const ChimeiLayout::Cell &cell : layout.cells()) {
+        QString piece = QString::fromStdString(cell.piece);
+        DrawDot16(2, cell.top, piece);
+    }
+    if (layout.scrolls()) {
+        m_scroll.start(layout.stripHeight(), m_windowSize.height());
+        m_sinceTick.start();
+        m_timer.start();
+    } else {
+        m_scroll.stop();
+        m_timer.stop();
+    }
+    m_lastPaintedRow = paintedRow();
+    update();
+}
+
+void ChimeiCtl_B::DrawDot16(int32_t x, int32_t y, QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const std::string utf8 = text.toStdString();
+    const ChimeiPiece piece = ChimeiPiece::forPiece(utf8, m_fontMode);
+    if (utf8 == ChimeiPiece::LongVowelMark)
+        text = QString::fromUtf8(ChimeiPiece::VerticalStroke);
+    const QImage cell = ChimeiGlyph::print(QString::fromStdString(piece.drawn),
+                                           ChimeiFont::faceForPiece(m_fontMode, piece.drawn),
+                                           m_fontBold, piece.offsetX, piece.offsetY);
+    const QRgb dot = toQColor(m_foreColor).rgb();
+    for (int p = 0; p < ChimeiGlyph::Size; ++p) {
+        for (int q = 0; q < ChimeiGlyph::Size; ++q) {
+            if (!ChimeiGlyph::isDot(cell, p, q))
+                continue;
+            const int64_t dx = x + 2 * static_cast<int64_t>(piece.turned ? q : p);
+            const int64_t dy = y + 2 * static_cast<int64_t>(piece.turned ? p : q);
+            if (dx >= 0 && dy >= 0 && dx < m_strip.width() && dy < m_strip.height())
+                m_strip.setPixel(static_cast<int>(dx), static_cast<int>(dy), dot);
+        }
+    }
+}
+
+void ChimeiCtl_B::Refresh()
+{
+    update();
+}
+
+void ChimeiCtl_B::SetBackColor(ColorRef c)
+{
+    // Like a retained canvas given a new background: the name is erased until the next one.
+    m_backColor = c;
+    clearStrip(m_strip.height());
+    update();
+}
+
+void ChimeiCtl_B::SetAppearance(int16_t v)
+{
+    m_appearance = v;
+    m_windowSize = v == 0 ? QSize(35, 185) : QSize(37, 195);
+    m_scroll.setWindowHeight(m_windowSize.height());
+    update();
+}
+
+void ChimeiCtl_B::AdvanceScroll(int ms)
+{
+    advance(ms);
+}
+
+void ChimeiCtl_B::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QColor back = toQColor(m_backColor);
+    painter.fillRect(event->rect(), back);
+    // Only the part of the strip inside the window is enlarged, by whole pixels, so that the
+    // dots stay sharp at any scale and a long strip costs no second copy.
+    const QRect window = QRect(QPoint(0, 0), m_windowSize).intersected(rect());
+    const int row = paintedRow();
+    const QRect visible
+        = QRect(0, -row, m_strip.width(), window.height()).intersected(m_strip.rect());
+    if (visible.isEmpty())
+        return;
+    const int scale = std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
+    QImage slice = m_strip.copy(visible);
+    if (scale > 1)
+        slice = slice.scaled(slice.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    slice.setDevicePixelRatio(scale);
+    painter.setClipRect(window);
+    painter.drawImage(QPoint(0, row + visible.top()), slice);
+}
+
+void ChimeiCtl_B::clearStrip(int32_t height)
+{
+    m_strip = QImage(StripWidth, std::max(1, height), QImage::Format_RGB32);
+    m_strip.fill(toQColor(m_backColor));
+}
+
+void ChimeiCtl_B::advance(double ms)
+{
+    if (!m_scroll.active())
+        return;
+    int16_t speed = m_speed;
+    m_scroll.advance(ms, speed, m_scrollStartWait);
+    if (speed != m_speed)
+        SetSpeed(speed);
+    updateIfMoved();
+}
+
+void ChimeiCtl_B::updateIfMoved()
+{
+    const int row = paintedRow();
+    if (row == m_lastPaintedRow)
+        return;
+    m_lastPaintedRow = row;
+    update();
+}
+
+int ChimeiCtl_B::paintedRow() const
+{
+    return static_cast<int>(std::floor(StripTop()));
+}
+
+} // namespace fb

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "controls/ChimeiScroll.h"
+#include "settings/Settings.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace fb {
+
+// The vertical dot-matrix stop-name display: each character (or pair of half-width
+// characters) is a cell of 16 x 16 dots at a 2-pixel pitch; a name of seven cells or more
+// scrolls upward, endlessly, until the next name.
+class ChimeiCtl_B : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ChimeiCtl_B(QWidget *parent = nullptr);
+
+    void SetChimei(const QString &text);
+    void DrawDot16(int32_t x, int32_t y, QString &text);
+    void Refresh();
+
+    ColorRef BackColor() const { return m_backColor; }
+    void SetBackColor(ColorRef c);
+    ColorRef ForeColor() const { return m_foreColor; }
+    void SetForeColor(ColorRef c) { m_foreColor = c; }
+    int16_t Speed() const { return m_speed; }
+    void SetSpeed(int16_t v) { m_speed = v; }
+    int32_t ScrollStartWait() const { return m_scrollStartWait; }
+    void SetScrollStartWait(int32_t ms) { m_scrollStartWait = ms; }
+    int16_t Mode() const { return m_mode; }
+    void SetMode(int16_t v) { m_mode = v; }
+    int16_t Appearance() const { return m_appearance; }
+    void SetAppearance(int16_t v);
+    int16_t FontMode() const { return m_fontMode; }
+    void SetFontMode(int16_t v) { m_fontMode = v; }
+    bool FontBold() const { return m_fontBold; }
+    void SetFontBold(bool v) { m_fontBold = v; }
+
+    bool Scrolling() const { return m_scroll.active(); }
+    double StripTop() const { return m_scroll.active() ? m_scroll.top() : 0.0; }
+    QSize sizeHint() const override { return {35, 192}; }
+    // The window the strip moves in; the control clips it at its own edges.
+    QSize windowSize() const { return m_windowSize; }
+    // The strip as drawn, one image pixel per screen pixel at scale 1.
+    const QImage &strip() const { return m_strip; }
+
+    void AdvanceScroll(int ms);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void clearStrip(int32_t height);
+    void advance(double ms);
+    void updateIfMoved();
+    int paintedRow() const;
+
+    ColorRef m_backColor = 8421504;
+    ColorRef m_foreColor = 48895;
+    int16_t m_speed = 5;
+    int32_t m_scrollStartWait = 1500;
+    int16_t m_mode = 2;
+    int16_t m_appearance = 1;
+    int16_t m_fontMode = 0;
+    bool m_fontBold = false;
+
+    QSize m_windowSize {36, 192};
+    QImage m_strip;
+    ChimeiScroll m_scroll;
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    int m_lastPaintedRow = 0;
+};
+
+} // namespace fb
