@@ -25,21 +25,21 @@ public:
     {
         benchmark::DoNotOptimize(&value);
     }
-    void ResetDegit(int16_t, bool) override {}
+    void ResetDegit(int16_t, bool) override { }
     void SetChimei(const std::string &text) override { benchmark::DoNotOptimize(text.data()); }
-    void SetClockTimerEnabled(bool) override {}
+    void SetClockTimerEnabled(bool) override { }
     bool ClockVisible() const override { return false; }
-    void SetTimeDegitValue(int16_t, const DegitValue &) override {}
+    void SetTimeDegitValue(int16_t, const DegitValue &) override { }
 };
 
 class Silent : public SoundPlayer, public Tape, public TicketPreview
 {
 public:
-    void PlaySnd(const std::string &, const std::string &, int16_t, int16_t) override {}
-    void CloseSnd() override {}
-    void LoadTape(const std::string &, const std::string &) override {}
+    void PlaySnd(const std::string &, const std::string &, int16_t, int16_t) override { }
+    void CloseSnd() override { }
+    void LoadTape(const std::string &, const std::string &) override { }
     bool TtsAvailable() const override { return false; }
-    void PreviewStep(int16_t) override {}
+    void PreviewStep(int16_t) override { }
 };
 
 struct Rig
@@ -72,8 +72,8 @@ struct Rig
     test::RecordingMsgBox msgBox;
     test::InstantWaiter waiter;
     test::FixedClock clock;
-    RouteOperation operation{{settings, dataIo, route, board, panel, silent, silent, silent, msgBox,
-                              waiter, clock, "fareboard"}};
+    RouteOperation operation {{settings, dataIo, route, board, panel, silent, silent, silent,
+                               msgBox, waiter, clock, "fareboard"}};
 };
 
 void BM_RouteSetting301(benchmark::State &state)

@@ -12,7 +12,7 @@ namespace {
 std::string quoted(const std::string &field)
 {
     const bool plain = field.find_first_of(",\"\r\n") == std::string::npos
-                       && (field.empty() || (field.front() != ' ' && field.back() != ' '));
+        && (field.empty() || (field.front() != ' ' && field.back() != ' '));
     if (plain)
         return field;
     std::string out = "\"";
@@ -54,7 +54,7 @@ bool readRow(std::istream &in, std::vector<std::string> &fields, int &line,
         }
         if (c == '"') {
             if (!field.empty() || wasQuoted) {
-                error = FareCsvError{startLine, "a quote inside an unquoted field"};
+                error = FareCsvError {startLine, "a quote inside an unquoted field"};
                 return false;
             }
             inQuotes = wasQuoted = true;
@@ -67,18 +67,18 @@ bool readRow(std::istream &in, std::vector<std::string> &fields, int &line,
             break;
         } else if (c == '\r') {
             if (in.peek() != '\n') {
-                error = FareCsvError{startLine, "a lone carriage return"};
+                error = FareCsvError {startLine, "a lone carriage return"};
                 return false;
             }
         } else if (wasQuoted) {
-            error = FareCsvError{startLine, "text after a closing quote"};
+            error = FareCsvError {startLine, "text after a closing quote"};
             return false;
         } else {
             field += c;
         }
     }
     if (inQuotes) {
-        error = FareCsvError{startLine, "a quoted field is not closed"};
+        error = FareCsvError {startLine, "a quoted field is not closed"};
         return false;
     }
     fields.push_back(field);
@@ -121,7 +121,7 @@ std::optional<FareCsvError> ParseFareCsv(std::istream &in, std::vector<FareCsvRo
         char bom[3] = {};
         in.read(bom, 3);
         if (std::string(bom, 3) != "\xEF\xBB\xBF")
-            return FareCsvError{1, "the file is not UTF-8 text"};
+            return FareCsvError {1, "the file is not UTF-8 text"};
     }
     int line = 1;
     std::vector<std::string> fields;
@@ -133,20 +133,21 @@ std::optional<FareCsvError> ParseFareCsv(std::istream &in, std::vector<FareCsvRo
         if (fields.size() == 1 && fields[0].empty())
             continue;
         if (fields.size() < 2)
-            return FareCsvError{startLine, "a row needs at least a name and a ticket number"};
+            return FareCsvError {startLine, "a row needs at least a name and a ticket number"};
         if (fields.size() > 152)
-            return FareCsvError{startLine, "more than 150 cells (" + std::to_string(fields.size() - 2)
-                                               + ")"};
+            return FareCsvError {startLine,
+                                 "more than 150 cells (" + std::to_string(fields.size() - 2) + ")"};
         FareCsvRow row;
         row.line = startLine;
         row.record.Name = fields[0];
         for (size_t f = 1; f < fields.size(); ++f) {
             int16_t value = 0;
             if (!parseNumber(fields[f], value)) {
-                const std::string what = f == 1 ? "the ticket number"
-                                                : "cell " + std::to_string(f - 1);
-                return FareCsvError{startLine, what + " \"" + fields[f]
-                                                   + "\" is no whole number from -32768 to 32767"};
+                const std::string what
+                    = f == 1 ? "the ticket number" : "cell " + std::to_string(f - 1);
+                return FareCsvError {startLine,
+                                     what + " \"" + fields[f]
+                                         + "\" is no whole number from -32768 to 32767"};
             }
             if (f == 1)
                 row.record.TicketNo = value;

@@ -27,7 +27,7 @@ constexpr size_t FixedPartSize = 2 + 300; // ticket number and 150 cells
 Hy3Reader::Hy3Reader(std::istream &in, std::string label)
     : m_in(in)
     , m_label(std::move(label))
-{}
+{ }
 
 bool Hy3Reader::ReadCount(int16_t &count)
 {
@@ -102,8 +102,7 @@ std::optional<AppError> TestFareFile(const std::string &path)
                         "パス名が無効です。ファイルではありません。(" + path + ")");
     std::ifstream probe(path, std::ios::binary);
     if (!probe)
-        return AppError(ErrorNumber::PathFileAccess,
-                        "ファイルを開けません。(" + path + ")");
+        return AppError(ErrorNumber::PathFileAccess, "ファイルを開けません。(" + path + ")");
     return std::nullopt;
 }
 

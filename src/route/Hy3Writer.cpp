@@ -22,18 +22,19 @@ std::optional<Hy3WriteError> EncodeHy3(const std::vector<FareRecord> &records, s
 {
     bytes.clear();
     if (records.size() > static_cast<size_t>(std::numeric_limits<int16_t>::max()))
-        return Hy3WriteError{0, "too many stops: " + std::to_string(records.size())
-                                    + " (at most 32767)"};
+        return Hy3WriteError {
+            0, "too many stops: " + std::to_string(records.size()) + " (at most 32767)"};
     appendInt16(bytes, static_cast<int>(records.size()));
     for (size_t r = 0; r < records.size(); ++r) {
         const FareRecord &record = records[r];
         const int number = static_cast<int>(r) + 1;
         std::string name;
         if (!ToCp932(record.Name, name))
-            return Hy3WriteError{number, "the name \"" + record.Name
-                                             + "\" holds a character that Shift-JIS cannot hold"};
+            return Hy3WriteError {number,
+                                  "the name \"" + record.Name
+                                      + "\" holds a character that Shift-JIS cannot hold"};
         if (name.size() > std::numeric_limits<uint16_t>::max())
-            return Hy3WriteError{number, "the name is longer than 65535 bytes"};
+            return Hy3WriteError {number, "the name is longer than 65535 bytes"};
         appendInt16(bytes, static_cast<int>(name.size()));
         bytes += name;
         appendInt16(bytes, record.TicketNo);

@@ -6,7 +6,7 @@ namespace fb {
 
 RouteOperation::RouteOperation(RouteOperationDeps deps)
     : m_deps(std::move(deps))
-{}
+{ }
 
 void RouteOperation::showMessage(const std::string &text)
 {

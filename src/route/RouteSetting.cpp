@@ -51,14 +51,14 @@ void RouteOperation::Command1_Click(int16_t index)
         m_deps.waiter.LetEventsRun();
         m_deps.waiter.Sleep(3000);
         for (int16_t i = 1; i <= 40; ++i)
-            board.SetDegitValue(i, int16_t{0});
+            board.SetDegitValue(i, int16_t {0});
 
         m_deps.panel.SetControlsEnabled(PanelControls::Stepping, true);
         m_deps.panel.SetControlsEnabled(PanelControls::DisplayClear, true);
 
         m_routeSetDate = s.TicketDateMode == 0 || s.TicketDateMode == 1
-                             ? MonthDayYearText(m_deps.clock.Now())
-                             : s.TicketFixedDate;
+            ? MonthDayYearText(m_deps.clock.Now())
+            : s.TicketFixedDate;
 
         DispData(static_cast<int16_t>(route.CurStop + 1));
     } catch (const Refusal &refusal) {
@@ -85,7 +85,7 @@ void RouteOperation::loadFareFile(const std::string &path)
 
     if (const auto error = TestFareFile(path)) {
         if (error->Number() == ErrorNumber::FileNotFound)
-            throw Refusal{NoRouteDataMessage};
+            throw Refusal {NoRouteDataMessage};
         throw *error;
     }
 
@@ -101,7 +101,7 @@ void RouteOperation::loadFareFile(const std::string &path)
         route.StopCount = count;
         if (const auto refusal = CountRefusal(count, route.Section)) {
             restore();
-            throw Refusal{*refusal};
+            throw Refusal {*refusal};
         }
         route.CurStop = static_cast<int16_t>(route.Section - 1);
         // One record more than the table holds is kept, so that the copy fails at that row.

@@ -15,8 +15,9 @@ protected:
     {
         Hy3Builder file;
         file.numberedStops(2);
-        file.stop("C3", 33, {{1, 230}, {2, -1}, {3, 0}, {4, 20000}, {5, -20000}, {6, 16383},
-                             {40, 7}, {150, 1234}});
+        file.stop(
+            "C3", 33,
+            {{1, 230}, {2, -1}, {3, 0}, {4, 20000}, {5, -20000}, {6, 16383}, {40, 7}, {150, 1234}});
         file.numberedStops(0);
         writeRoute("12", file);
     }
@@ -67,8 +68,8 @@ TEST_F(BoardRefresh, WritesColumnsFromTheSectionOnly)
         EXPECT_EQ(board.log.front(), ends[0]);
         EXPECT_EQ(board.log[board.log.size() - 2], ends[1]);
         EXPECT_EQ(board.log.back(), "SetChimei:C3");
-        EXPECT_EQ(board.degits[1], section == "1" ? DegitValue(int16_t{230})
-                                                  : DegitValue(std::string("kept")));
+        EXPECT_EQ(board.degits[1],
+                  section == "1" ? DegitValue(int16_t {230}) : DegitValue(std::string("kept")));
     }
 }
 
@@ -79,7 +80,7 @@ TEST_F(BoardRefresh, ASectionAboveFortyWritesNoFare)
     board.log.clear();
     settings.InfoStopOrder = {1, 0, 0};
     operation.DispData(46);
-    EXPECT_EQ(board.log, (std::vector<std::string>{"Value1", "SetChimei:S46"}));
+    EXPECT_EQ(board.log, (std::vector<std::string> {"Value1", "SetChimei:S46"}));
     EXPECT_EQ(shown(1), 46);
 }
 
@@ -92,17 +93,27 @@ TEST_F(BoardRefresh, InformationDigitsInTheirOrder)
         int16_t countFromZero;
         std::map<int, DegitValue> expected;
     };
-    const InfoDigitOption off{};
+    const InfoDigitOption off {};
     const Case cases[] = {
-        {"stop order", {1, 0, 0}, off, off, off, 0, {{1, int16_t{3}}, {2, int16_t{-1}}}},
-        {"stop order from zero", {1, 0, 0}, off, off, off, 1, {{1, int16_t{2}}}},
-        {"ticket number", off, {1, 2, 0}, off, off, 0, {{3, int16_t{33}}}},
+        {"stop order", {1, 0, 0}, off, off, off, 0, {{1, int16_t {3}}, {2, int16_t {-1}}}},
+        {"stop order from zero", {1, 0, 0}, off, off, off, 1, {{1, int16_t {2}}}},
+        {"ticket number", off, {1, 2, 0}, off, off, 0, {{3, int16_t {33}}}},
         {"route number as entered", off, off, {1, 39, 0}, off, 0, {{40, std::string("00012")}}},
-        {"data column 150", off, off, off, {1, 5, 149}, 0, {{6, int16_t{1234}}}},
-        {"ticket number wins over stop order", {1, 2, 0}, {1, 2, 0}, off, off, 0,
-         {{3, int16_t{33}}}},
-        {"data column wins over all", {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, 0,
-         {{1, int16_t{230}}}},
+        {"data column 150", off, off, off, {1, 5, 149}, 0, {{6, int16_t {1234}}}},
+        {"ticket number wins over stop order",
+         {1, 2, 0},
+         {1, 2, 0},
+         off,
+         off,
+         0,
+         {{3, int16_t {33}}}},
+        {"data column wins over all",
+         {1, 0, 0},
+         {1, 0, 0},
+         {1, 0, 0},
+         {1, 0, 0},
+         0,
+         {{1, int16_t {230}}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,7 +143,7 @@ TEST_F(BoardRefresh, PreviewThenEventsThenName)
 TEST_F(BoardRefresh, RowsOutsideTheTableAreRefused)
 {
     setAt("1");
-    for (int16_t stop : {int16_t{0}, int16_t{302}, int16_t{-1}}) {
+    for (int16_t stop : {int16_t {0}, int16_t {302}, int16_t {-1}}) {
         SCOPED_TRACE(stop);
         try {
             operation.DispData(stop);

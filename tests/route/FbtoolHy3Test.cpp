@@ -22,7 +22,7 @@ std::string slurp(const std::string &path)
 int fbtool(const test::TempDir &dir, const std::string &args)
 {
     const std::string command = std::string("'") + FBTOOL_PATH + "' " + args + " >'"
-                                + dir.file("out.txt") + "' 2>'" + dir.file("err.txt") + "'";
+        + dir.file("out.txt") + "' 2>'" + dir.file("err.txt") + "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -18,9 +18,9 @@ struct ReadCase
 {
     const char *what;
     std::string bytes;
-    int16_t count;                // the count read
+    int16_t count; // the count read
     std::vector<std::string> names; // the records read, or empty with an error
-    std::string errorPart;        // part of the error description, "" when the read succeeds
+    std::string errorPart; // part of the error description, "" when the read succeeds
 };
 
 TEST(Hy3Reader, ReadsRecordsOrReportsWhereTheFileBreaks)
@@ -32,15 +32,27 @@ TEST(Hy3Reader, ReadsRecordsOrReportsWhereTheFileBreaks)
         {"empty name", oneStop, 1, {""}, ""},
         {"double-byte name", Hy3Builder().stop(ShiyakushoMae, 3).bytes(), 1, {"市役所前"}, ""},
         {"bytes after the last record",
-         Hy3Builder().stop("A", 1).stop("B", 2).tail("garbage").bytes(), 2, {"A", "B"}, ""},
+         Hy3Builder().stop("A", 1).stop("B", 2).tail("garbage").bytes(),
+         2,
+         {"A", "B"},
+         ""},
         {"count 0 with records behind", Hy3Builder().stop("A", 1).count(0).bytes(), 0, {}, ""},
         {"negative count", Hy3Builder().stop("A", 1).count(-3).bytes(), -3, {}, ""},
-        {"fewer records than the count", Hy3Builder().stop("A", 1).stop("B", 2).count(3).bytes(),
-         3, {}, "レコード 3 / 3"},
-        {"name past the end", Hy3Builder().stop(std::string(200, 'x'), 1).truncate(2 + 2 + 50).bytes(),
-         1, {}, "レコード 1 / 1"},
-        {"cells cut short", Hy3Builder().stop("A", 1).stop("B", 2).truncate(2 + 305 + 100).bytes(),
-         2, {}, "レコード 2 / 2"},
+        {"fewer records than the count",
+         Hy3Builder().stop("A", 1).stop("B", 2).count(3).bytes(),
+         3,
+         {},
+         "レコード 3 / 3"},
+        {"name past the end",
+         Hy3Builder().stop(std::string(200, 'x'), 1).truncate(2 + 2 + 50).bytes(),
+         1,
+         {},
+         "レコード 1 / 1"},
+        {"cells cut short",
+         Hy3Builder().stop("A", 1).stop("B", 2).truncate(2 + 305 + 100).bytes(),
+         2,
+         {},
+         "レコード 2 / 2"},
     };
     for (const ReadCase &c : cases) {
         SCOPED_TRACE(c.what);

@@ -56,8 +56,8 @@ protected:
     RecordingMsgBox msgBox;
     InstantWaiter waiter;
     FixedClock clock;
-    RouteOperation operation{{settings, dataIo, route, board, panel, sound, tape, preview, msgBox,
-                              waiter, clock, "fareboard"}};
+    RouteOperation operation {{settings, dataIo, route, board, panel, sound, tape, preview, msgBox,
+                               waiter, clock, "fareboard"}};
 };
 
 } // namespace fb::test

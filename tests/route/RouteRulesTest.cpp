@@ -8,8 +8,8 @@ namespace {
 TEST(RouteRules, RouteFileNameIsTheNumericValue)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"00012", "12"}, {"", "0"}, {"00000", "0"}, {"12", "12"}, {"99999", "99999"},
-        {"../x", "0"},   // nothing but digits reaches the path
+        {"00012", "12"},        {"", "0"},     {"00000", "0"}, {"12", "12"},
+        {"99999", "99999"},     {"../x", "0"}, // nothing but digits reaches the path
         {"12/../../etc", "12"},
     };
     for (const auto &[entry, name] : cases) {
@@ -39,9 +39,12 @@ TEST(RouteRules, CountRefusals)
         const char *message; // nullptr: accepted
     };
     const Case cases[] = {
-        {0, 1, ZeroCountMessage},         {1, 1, SectionTooLargeMessage},
-        {10, 9, nullptr},                 {10, 10, SectionTooLargeMessage},
-        {-5, 1, SectionTooLargeMessage},  {301, 300, nullptr},
+        {0, 1, ZeroCountMessage},
+        {1, 1, SectionTooLargeMessage},
+        {10, 9, nullptr},
+        {10, 10, SectionTooLargeMessage},
+        {-5, 1, SectionTooLargeMessage},
+        {301, 300, nullptr},
         {-32768, 300, SectionTooLargeMessage}, // count - 1 must not wrap round
         {2, 1, nullptr},
     };
@@ -58,9 +61,8 @@ TEST(RouteRules, CountRefusals)
 TEST(RouteRules, LateNightDoublingStaysWithinSixteenBits)
 {
     const std::pair<int16_t, int16_t> cases[] = {
-        {230, 460},     {-1, -1},        {0, 0},          {16383, 32766},
-        {16384, 32767}, {32767, 32767},  {-16384, -32768}, {-16385, -32768},
-        {-2, -4},       {-32768, -32768},
+        {230, 460},     {-1, -1},         {0, 0},           {16383, 32766}, {16384, 32767},
+        {32767, 32767}, {-16384, -32768}, {-16385, -32768}, {-2, -4},       {-32768, -32768},
     };
     for (const auto &[fare, shown] : cases) {
         SCOPED_TRACE(fare);

@@ -11,7 +11,8 @@ namespace {
 using test::Hy3Builder;
 
 class RouteSetting : public test::RouteFixture
-{};
+{
+};
 
 TEST_F(RouteSetting, RefusalsShowTheirMessageAndKeepTheLoadedRoute)
 {
@@ -28,9 +29,10 @@ TEST_F(RouteSetting, RefusalsShowTheirMessageAndKeepTheLoadedRoute)
         {"count 0", Hy3Builder().count(0), "1", ZeroCountMessage, true},
         {"section equal to the count", Hy3Builder().numberedStops(3), "3", SectionTooLargeMessage,
          true},
-        {"one record refuses every section", Hy3Builder().numberedStops(1), "", SectionTooLargeMessage,
+        {"one record refuses every section", Hy3Builder().numberedStops(1), "",
+         SectionTooLargeMessage, true},
+        {"negative count", Hy3Builder().numberedStops(2).count(-1), "1", SectionTooLargeMessage,
          true},
-        {"negative count", Hy3Builder().numberedStops(2).count(-1), "1", SectionTooLargeMessage, true},
         {"file shorter than its count", Hy3Builder().numberedStops(3).count(4), "1",
          "レコード 4 / 4", false},
         {"name past the end", Hy3Builder().stop(std::string(90, 'x'), 1).count(2).truncate(40), "1",
@@ -87,7 +89,7 @@ TEST_F(RouteSetting, SectionsBelowTheCountAreAccepted)
         EXPECT_EQ(board.chimei.back(), "S" + std::to_string(expected));
     }
     setRoute("5", "5");
-    EXPECT_EQ(messages(), std::vector<std::string>{SectionTooLargeMessage});
+    EXPECT_EQ(messages(), std::vector<std::string> {SectionTooLargeMessage});
 }
 
 TEST_F(RouteSetting, RunsItsStepsInOrder)
@@ -105,14 +107,14 @@ TEST_F(RouteSetting, RunsItsStepsInOrder)
     setRoute("12", "5");
 
     EXPECT_TRUE(msgBox.shown.empty());
-    EXPECT_EQ(sound.plays, (std::vector<test::FakeSoundPlayer::Play>{{"set.wav", "S1", 0, 0}}));
-    EXPECT_EQ(tape.loads, std::vector<std::string>{"/tapes/12tp.csv"});
-    EXPECT_EQ(waiter.sleeps, std::vector<int>{3000});
+    EXPECT_EQ(sound.plays, (std::vector<test::FakeSoundPlayer::Play> {{"set.wav", "S1", 0, 0}}));
+    EXPECT_EQ(tape.loads, std::vector<std::string> {"/tapes/12tp.csv"});
+    EXPECT_EQ(waiter.sleeps, std::vector<int> {3000});
     EXPECT_TRUE(litDuringPause);
     EXPECT_EQ(route.StopCount, 10);
     EXPECT_EQ(route.CurStop, 4);
 
-    std::vector<std::string> expected{"SetChimei:系統選別中"};
+    std::vector<std::string> expected {"SetChimei:系統選別中"};
     for (int i = 1; i <= 40; ++i)
         expected.push_back("Lit" + std::to_string(i));
     for (int i = 1; i <= 40; ++i)
@@ -125,7 +127,7 @@ TEST_F(RouteSetting, RunsItsStepsInOrder)
     EXPECT_EQ(shown(4), 0);
     EXPECT_EQ(shown(5), 5005);
     EXPECT_EQ(shown(40), 5040);
-    EXPECT_EQ(preview.stops, std::vector<int16_t>{5});
+    EXPECT_EQ(preview.stops, std::vector<int16_t> {5});
     EXPECT_TRUE(panel.IsEnabled(PanelControls::Stepping));
     EXPECT_TRUE(panel.IsEnabled(PanelControls::DisplayClear));
 }
@@ -189,7 +191,7 @@ TEST_F(RouteSetting, ACountAboveTheTableLoadsItsFirstRows)
 {
     writeRoute("9", Hy3Builder().numberedStops(302));
     setRoute("9", "299");
-    EXPECT_EQ(messages(), std::vector<std::string>{OutOfRangeError().Description()});
+    EXPECT_EQ(messages(), std::vector<std::string> {OutOfRangeError().Description()});
     EXPECT_EQ(dataIo.Row(301).Name, "S301");
     EXPECT_EQ(route.StopCount, 301);
     // Stepping ends at the last row the table holds.
@@ -216,8 +218,8 @@ TEST_F(RouteSetting, CapturesTheTicketDate)
 {
     writeRoute("1", Hy3Builder().numberedStops(2));
     settings.TicketFixedDate = "2023/12/24";
-    const std::pair<int16_t, std::string> cases[] = {
-        {0, "05-01-2024"}, {1, "05-01-2024"}, {2, "2023/12/24"}};
+    const std::pair<int16_t, std::string> cases[]
+        = {{0, "05-01-2024"}, {1, "05-01-2024"}, {2, "2023/12/24"}};
     for (const auto &[mode, date] : cases) {
         SCOPED_TRACE(mode);
         settings.TicketDateMode = mode;
@@ -231,7 +233,7 @@ TEST_F(RouteSetting, AFailingRefreshIsShownAndTheRouteStaysSet)
     writeRoute("3", Hy3Builder().numberedStops(4));
     settings.InfoTicketNo = {1, 45, 0}; // a slot index no list offers
     setRoute("3", "2");
-    EXPECT_EQ(messages(), std::vector<std::string>{OutOfRangeError().Description()});
+    EXPECT_EQ(messages(), std::vector<std::string> {OutOfRangeError().Description()});
     EXPECT_EQ(route.StopCount, 4);
     EXPECT_TRUE(panel.IsEnabled(PanelControls::Stepping));
 }

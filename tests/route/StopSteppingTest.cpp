@@ -60,15 +60,17 @@ TEST_F(StopStepping, StepSoundByColumnValue)
     settings.StepSoundColumn = 44;
     // Stepping back from row 5 reaches rows 4, 3, 2, 1 with Cells[45] = 3, 2, 1, 0.
     step(0, 4);
-    EXPECT_EQ(sound.plays, (std::vector<Play>{{"step10.wav", "S2", 0, 0},
-                                              {"step9.wav", "S2", 0, 0},
-                                              {"step8.wav", "S2", 0, 0}}));
+    EXPECT_EQ(sound.plays,
+              (std::vector<Play> {{"step10.wav", "S2", 0, 0},
+                                  {"step9.wav", "S2", 0, 0},
+                                  {"step8.wav", "S2", 0, 0}}));
     // Values beyond 3 play nothing either.
     sound.plays.clear();
     step(1, 9);
-    EXPECT_EQ(sound.plays, (std::vector<Play>{{"step8.wav", "S2", 0, 0},
-                                              {"step9.wav", "S2", 0, 0},
-                                              {"step10.wav", "S2", 0, 0}}));
+    EXPECT_EQ(sound.plays,
+              (std::vector<Play> {{"step8.wav", "S2", 0, 0},
+                                  {"step9.wav", "S2", 0, 0},
+                                  {"step10.wav", "S2", 0, 0}}));
 }
 
 TEST_F(StopStepping, StepSoundAlwaysAndItsWait)
@@ -80,14 +82,14 @@ TEST_F(StopStepping, StepSoundAlwaysAndItsWait)
         settings.SelectSound[7] = "step.wav";
         settings.StepSoundSync = sync;
         step(1, 1);
-        EXPECT_EQ(sound.plays, (std::vector<Play>{{"step.wav", "S2", wait, 0}}));
+        EXPECT_EQ(sound.plays, (std::vector<Play> {{"step.wav", "S2", wait, 0}}));
     }
     // An empty path goes to the player, which plays nothing for it.
     settings.SelectSound[7].clear();
     settings.StepSoundSync = 0;
     sound.plays.clear();
     step(1, 1);
-    EXPECT_EQ(sound.plays, (std::vector<Play>{{"", "S2", 0, 0}}));
+    EXPECT_EQ(sound.plays, (std::vector<Play> {{"", "S2", 0, 0}}));
 }
 
 TEST_F(StopStepping, AFailingRefreshIsShownAndSteppingGoesOn)
@@ -111,7 +113,7 @@ TEST_F(StopStepping, DisplayClearBlanksAndLocksThenRestores)
         bool clockVisible;
         bool tts;
     };
-    for (const Case &c : {Case{true, true}, Case{false, false}}) {
+    for (const Case &c : {Case {true, true}, Case {false, false}}) {
         SCOPED_TRACE(std::to_string(c.clockVisible) + std::to_string(c.tts));
         board.clockVisible = c.clockVisible;
         board.clockTimer = true;

@@ -18,7 +18,7 @@ public:
     Hy3Builder &stop(const std::string &cp932Name, int16_t ticketNo,
                      const std::map<int, int16_t> &cells = {})
     {
-        Stop s{cp932Name, ticketNo, {}};
+        Stop s {cp932Name, ticketNo, {}};
         for (const auto &[column, value] : cells)
             s.cells.at(static_cast<size_t>(column - 1)) = value;
         m_stops.push_back(s);
@@ -71,17 +71,14 @@ public:
         return out;
     }
 
-    void write(const std::string &path) const
-    {
-        std::ofstream(path, std::ios::binary) << bytes();
-    }
+    void write(const std::string &path) const { std::ofstream(path, std::ios::binary) << bytes(); }
 
 private:
     struct Stop
     {
         std::string name;
         int16_t ticketNo;
-        std::array<int16_t, 150> cells{};
+        std::array<int16_t, 150> cells {};
     };
     static void put(std::string &out, int v)
     {

@@ -25,7 +25,7 @@ bool readFareFile(const std::string &path, const std::string *sectionText,
 {
     if (const auto error = TestFareFile(path)) {
         std::cerr << (error->Number() == ErrorNumber::FileNotFound ? NoRouteDataMessage
-                                                                    : error->Description())
+                                                                   : error->Description())
                   << "\n";
         return false;
     }
@@ -60,8 +60,8 @@ int check(std::vector<std::string> args)
         return 1;
     if (count > DataIo::RowCount) {
         // The simulator's table ends at this row, and so does the setting of such a file.
-        std::cerr << OutOfRangeError().Description() << " (" << count << " > "
-                  << DataIo::RowCount << ")\n";
+        std::cerr << OutOfRangeError().Description() << " (" << count << " > " << DataIo::RowCount
+                  << ")\n";
         return 1;
     }
     std::cout << "count\t" << count << "\n";
@@ -163,11 +163,11 @@ int run(const std::vector<std::string> &args)
     throw std::invalid_argument("unknown hy3 command '" + args[0] + "'");
 }
 
-const CommandRegistration reg{{"hy3",
-                               "  fbtool hy3 check FILE [--section N]\n"
-                               "  fbtool hy3 dump FILE            (UTF-8 CSV to standard output)\n"
-                               "  fbtool hy3 build CSV OUT\n",
-                               run}};
+const CommandRegistration reg {{"hy3",
+                                "  fbtool hy3 check FILE [--section N]\n"
+                                "  fbtool hy3 dump FILE            (UTF-8 CSV to standard output)\n"
+                                "  fbtool hy3 build CSV OUT\n",
+                                run}};
 
 } // namespace
 
