@@ -1,4 +1,4 @@
-list(APPEND CORE_TEST_SOURCES Hy3ReaderTest.cpp RouteRulesTest.cpp)
+list(APPEND CORE_TEST_SOURCES DataIoTest.cpp Hy3ReaderTest.cpp RouteRulesTest.cpp)
 list(APPEND CORE_TEST_SOURCES RouteSettingTest.cpp)
 list(APPEND CORE_TEST_SOURCES BoardRefreshTest.cpp StopSteppingTest.cpp)
 list(APPEND CORE_TEST_SOURCES FareCsvTest.cpp FbtoolHy3Test.cpp)
