@@ -1,7 +1,5 @@
 #include "RouteOperation.h"
 
-#include "platform/AppError.h"
-
 namespace fb {
 
 RouteOperation::RouteOperation(RouteOperationDeps deps)

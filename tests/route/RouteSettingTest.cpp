@@ -64,6 +64,7 @@ TEST_F(RouteSetting, RefusalsShowTheirMessageAndKeepTheLoadedRoute)
         EXPECT_EQ(m.icon, MsgIcon::None);
         EXPECT_EQ(m.buttons, MsgButtons::Ok);
         EXPECT_EQ(route.RouteNo, "00007");
+        EXPECT_EQ(tape.loads.back(), "7tp.csv"); // the tape is loaded before the file is tried
         EXPECT_TRUE(board.log.empty()); // no lamp test, no refresh
         EXPECT_EQ(std::filesystem::exists(dir.file("7.hy3")), c.file.has_value());
         // The previous route is still in the table, and its position with it.
