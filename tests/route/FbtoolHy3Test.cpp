@@ -24,7 +24,11 @@ int fbtool(const test::TempDir &dir, const std::string &args)
     const std::string command = std::string("'") + FBTOOL_PATH + "' " + args + " >'"
         + dir.file("out.txt") + "' 2>'" + dir.file("err.txt") + "'";
     const int status = std::system(command.c_str());
+#ifdef WIFEXITED
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#else
+    return status;
+#endif
 }
 
 TEST(FbtoolHy3, DumpBuildRoundTripAndCheck)
@@ -54,6 +58,8 @@ TEST(FbtoolHy3, DumpBuildRoundTripAndCheck)
               std::string::npos);
     EXPECT_EQ(fbtool(dir, "hy3 check '" + dir.file("none.hy3") + "'"), 1);
     EXPECT_EQ(slurp(dir.file("err.txt")), "指定した系統のデータがありません...\n");
+    EXPECT_EQ(fbtool(dir, "hy3 dump '" + dir.file("none.hy3") + "'"), 1);
+    EXPECT_NE(slurp(dir.file("err.txt")).find(dir.file("none.hy3")), std::string::npos);
 }
 
 TEST(FbtoolHy3, BadInputLeavesNoOutputFile)

@@ -19,14 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Reads a fare data file whole; false with the message already printed.
+// Reads a fare data file whole; false with the message already printed. check words a missing
+// file as the simulator does; the other commands name the file.
 bool readFareFile(const std::string &path, const std::string *sectionText,
-                  std::vector<FareRecord> &records, int16_t &count)
+                  std::vector<FareRecord> &records, int16_t &count, bool asSimulator)
 {
     if (const auto error = TestFareFile(path)) {
-        std::cerr << (error->Number() == ErrorNumber::FileNotFound ? NoRouteDataMessage
-                                                                   : error->Description())
-                  << "\n";
+        const bool notFound = error->Number() == ErrorNumber::FileNotFound;
+        std::cerr << (notFound && asSimulator ? NoRouteDataMessage : error->Description()) << "\n";
         return false;
     }
     std::ifstream in(path, std::ios::binary);
@@ -56,7 +56,7 @@ int check(std::vector<std::string> args)
         throw std::invalid_argument("usage: fbtool hy3 check FILE [--section N]");
     std::vector<FareRecord> records;
     int16_t count = 0;
-    if (!readFareFile(args[0], withSection ? &section : nullptr, records, count))
+    if (!readFareFile(args[0], withSection ? &section : nullptr, records, count, true))
         return 1;
     if (count > DataIo::RowCount) {
         // The simulator's table ends at this row, and so does the setting of such a file.
@@ -80,7 +80,7 @@ int dump(const std::vector<std::string> &args)
         throw std::invalid_argument("usage: fbtool hy3 dump FILE");
     std::vector<FareRecord> records;
     int16_t count = 0;
-    if (!readFareFile(args[0], nullptr, records, count))
+    if (!readFareFile(args[0], nullptr, records, count, false))
         return 1;
     for (const FareRecord &record : records)
         std::cout << FareCsvLine(record) << "\n";
