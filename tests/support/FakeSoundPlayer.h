@@ -2,6 +2,7 @@
 
 #include "sound/SoundPlayer.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ public:
         bool operator==(const Play &o) const
         {
             return path == o.path && channel == o.channel && wait == o.wait && delay == o.delay;
+        }
+        // Readable in test failures.
+        friend std::ostream &operator<<(std::ostream &out, const Play &p)
+        {
+            return out << "PlaySnd(\"" << p.path << "\", " << p.channel << ", " << p.wait << ", "
+                       << p.delay << ")";
         }
     };
     void PlaySnd(const std::string &path, const std::string &channel, int16_t wait,

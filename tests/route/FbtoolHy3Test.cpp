@@ -1,0 +1,119 @@
+#include "support/Hy3Builder.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fb {
+namespace {
+
+std::string slurp(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Runs fbtool with the arguments; returns its exit status, output and errors in files.
+int fbtool(const test::TempDir &dir, const std::string &args)
+{
+    const std::string command = std::string("'") + FBTOOL_PATH + "' " + args + " >'"
+        + dir.file("out.txt") + "' 2>'" + dir.file("err.txt") + "'";
+    const int status = std::system(command.c_str());
+#ifdef WIFEXITED
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#else
+    return status;
+#endif
+}
+
+TEST(FbtoolHy3, DumpBuildRoundTripAndCheck)
+{
+    test::TempDir dir;
+    const std::string original = dir.file("12.hy3");
+    test::Hy3Builder()
+        .stop("\x89\x77\x91\x4F", 1, {{1, 170}, {45, 2}})
+        .stop("A,\"B\"", 2, {{1, 210}, {2, 170}})
+        .stop("C", 3)
+        .write(original);
+
+    ASSERT_EQ(fbtool(dir, "hy3 dump '" + original + "'"), 0);
+    std::filesystem::copy_file(dir.file("out.txt"), dir.file("12.csv"));
+    ASSERT_EQ(fbtool(dir, "hy3 build '" + dir.file("12.csv") + "' '" + dir.file("copy.hy3") + "'"),
+              0)
+        << slurp(dir.file("err.txt"));
+    EXPECT_EQ(slurp(dir.file("copy.hy3")), slurp(original));
+
+    ASSERT_EQ(fbtool(dir, "hy3 check '" + original + "' --section 2"), 0);
+    const std::string listing = slurp(dir.file("out.txt"));
+    EXPECT_EQ(listing.substr(0, listing.find('\n')), "count\t3");
+    EXPECT_NE(listing.find("\n1\t1\t駅前\t170\t0\t"), std::string::npos) << listing;
+
+    EXPECT_EQ(fbtool(dir, "hy3 check '" + original + "' --section 3"), 1);
+    EXPECT_NE(slurp(dir.file("err.txt")).find("指定した区間はデータの数よりも多いです..."),
+              std::string::npos);
+    EXPECT_EQ(fbtool(dir, "hy3 check '" + dir.file("none.hy3") + "'"), 1);
+    EXPECT_EQ(slurp(dir.file("err.txt")), "指定した系統のデータがありません...\n");
+    EXPECT_EQ(fbtool(dir, "hy3 dump '" + dir.file("none.hy3") + "'"), 1);
+    EXPECT_NE(slurp(dir.file("err.txt")).find(dir.file("none.hy3")), std::string::npos);
+}
+
+TEST(FbtoolHy3, BadInputLeavesNoOutputFile)
+{
+    test::TempDir dir;
+    const std::string out = dir.file("out.hy3");
+    struct Case
+    {
+        std::string csv;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"A,1\nB,2,99999\n", "bad.csv:2: cell 1"},
+        {"A,1\n\n\xF0\x9F\x98\x80,2\n", "bad.csv:3: the name"},
+        {"A,1\n\"B,2\n", "bad.csv:2: a quoted field"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.csv);
+        std::ofstream(dir.file("bad.csv"), std::ios::binary) << c.csv;
+        EXPECT_EQ(fbtool(dir, "hy3 build '" + dir.file("bad.csv") + "' '" + out + "'"), 1);
+        EXPECT_NE(slurp(dir.file("err.txt")).find(c.message), std::string::npos)
+            << slurp(dir.file("err.txt"));
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+    // Nothing is left beside the output either.
+    size_t files = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.path()))
+        files += entry.path().filename().string().rfind("out.hy3", 0) == 0;
+    EXPECT_EQ(files, 0u);
+
+    EXPECT_EQ(fbtool(dir, "hy3 build '" + dir.file("missing.csv") + "' '" + out + "'"), 1);
+    EXPECT_NE(slurp(dir.file("err.txt")).find("missing.csv"), std::string::npos);
+}
+
+TEST(FbtoolHy3, CheckRefusesWhatTheSimulatorRefuses)
+{
+    test::TempDir dir;
+    const std::pair<test::Hy3Builder, std::string> cases[] = {
+        {test::Hy3Builder().numberedStops(2).count(3), "レコード 3 / 3"},
+        {test::Hy3Builder().numberedStops(302), "インデックスが有効範囲にありません。"},
+        {test::Hy3Builder().count(0), "count\t0"},
+    };
+    for (const auto &[file, part] : cases) {
+        SCOPED_TRACE(part);
+        file.write(dir.file("x.hy3"));
+        const int status = fbtool(dir, "hy3 check '" + dir.file("x.hy3") + "'");
+        EXPECT_EQ(status, part.rfind("count", 0) == 0 ? 0 : 1);
+        const std::string all = slurp(dir.file("out.txt")) + slurp(dir.file("err.txt"));
+        EXPECT_NE(all.find(part), std::string::npos) << all;
+    }
+    test::Hy3Builder().count(0).write(dir.file("x.hy3"));
+    EXPECT_EQ(fbtool(dir, "hy3 check '" + dir.file("x.hy3") + "' --section 1"), 1);
+    EXPECT_NE(slurp(dir.file("err.txt")).find("データの数が0"), std::string::npos);
+}
+
+} // namespace
+} // namespace fb

@@ -1,0 +1,174 @@
+// fbtool hy3: reads fare data files as the simulator does, and converts them to and from CSV.
+#include "Command.h"
+
+#include "platform/AppError.h"
+#include "route/DataIo.h"
+#include "route/FareCsv.h"
+#include "route/Hy3Reader.h"
+#include "route/Hy3Writer.h"
+#include "route/RouteRules.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+namespace fb::tool {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Reads a fare data file whole; false with the message already printed. check words a missing
+// file as the simulator does; the other commands name the file.
+bool readFareFile(const std::string &path, const std::string *sectionText,
+                  std::vector<FareRecord> &records, int16_t &count, bool asSimulator)
+{
+    if (const auto error = TestFareFile(path)) {
+        const bool notFound = error->Number() == ErrorNumber::FileNotFound;
+        std::cerr << (notFound && asSimulator ? NoRouteDataMessage : error->Description()) << "\n";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    Hy3Reader reader(in, path);
+    if (!reader.ReadCount(count)) {
+        std::cerr << reader.Error().Description() << "\n";
+        return false;
+    }
+    if (sectionText) {
+        if (const auto refusal = CountRefusal(count, ClampSection(SectionValue(*sectionText)))) {
+            std::cerr << *refusal << "\n";
+            return false;
+        }
+    }
+    if (!reader.ReadRecords(count, records, static_cast<size_t>(std::max<int16_t>(count, 0)))) {
+        std::cerr << reader.Error().Description() << "\n";
+        return false;
+    }
+    return true;
+}
+
+int check(std::vector<std::string> args)
+{
+    std::string section;
+    const bool withSection = TakeOption(args, "--section", section);
+    if (args.size() != 1)
+        throw std::invalid_argument("usage: fbtool hy3 check FILE [--section N]");
+    std::vector<FareRecord> records;
+    int16_t count = 0;
+    if (!readFareFile(args[0], withSection ? &section : nullptr, records, count, true))
+        return 1;
+    if (count > DataIo::RowCount) {
+        // The simulator's table ends at this row, and so does the setting of such a file.
+        std::cerr << OutOfRangeError().Description() << " (" << count << " > " << DataIo::RowCount
+                  << ")\n";
+        return 1;
+    }
+    std::cout << "count\t" << count << "\n";
+    for (size_t r = 0; r < records.size(); ++r) {
+        std::cout << r + 1 << "\t" << records[r].TicketNo << "\t" << records[r].Name;
+        for (int i = 1; i <= 40; ++i)
+            std::cout << "\t" << records[r].Cell(i);
+        std::cout << "\n";
+    }
+    return 0;
+}
+
+int dump(const std::vector<std::string> &args)
+{
+    if (args.size() != 1)
+        throw std::invalid_argument("usage: fbtool hy3 dump FILE");
+    std::vector<FareRecord> records;
+    int16_t count = 0;
+    if (!readFareFile(args[0], nullptr, records, count, false))
+        return 1;
+    for (const FareRecord &record : records)
+        std::cout << FareCsvLine(record) << "\n";
+    return std::cout.good() ? 0 : 1;
+}
+
+// Writes bytes to path through a temporary file beside it, so that a failure leaves no
+// partial file and an earlier file stays whole.
+bool writeWhole(const fs::path &path, const std::string &bytes, std::string &error)
+{
+    std::random_device random;
+    const fs::path temporary = path.string() + ".part" + std::to_string(random());
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            error = "cannot write " + temporary.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        error = "cannot write " + path.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+int build(const std::vector<std::string> &args)
+{
+    if (args.size() != 2)
+        throw std::invalid_argument("usage: fbtool hy3 build CSV OUT");
+    const std::string &csvPath = args[0];
+    std::ifstream in(csvPath, std::ios::binary);
+    if (!in || fs::is_directory(csvPath)) {
+        std::cerr << csvPath << ": cannot open\n";
+        return 1;
+    }
+    std::vector<FareCsvRow> rows;
+    if (const auto error = ParseFareCsv(in, rows)) {
+        std::cerr << csvPath << ":" << error->line << ": " << error->message << "\n";
+        return 1;
+    }
+    std::vector<FareRecord> records;
+    for (const FareCsvRow &row : rows)
+        records.push_back(row.record);
+    std::string bytes;
+    if (const auto error = EncodeHy3(records, bytes)) {
+        std::cerr << csvPath;
+        if (error->record > 0)
+            std::cerr << ":" << rows[static_cast<size_t>(error->record - 1)].line;
+        std::cerr << ": " << error->message << "\n";
+        return 1;
+    }
+    std::string writeError;
+    if (!writeWhole(args[1], bytes, writeError)) {
+        std::cerr << writeError << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int run(const std::vector<std::string> &args)
+{
+    if (args.empty())
+        throw std::invalid_argument("usage: fbtool hy3 check|dump|build ...");
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (args[0] == "check")
+        return check(rest);
+    if (args[0] == "dump")
+        return dump(rest);
+    if (args[0] == "build")
+        return build(rest);
+    throw std::invalid_argument("unknown hy3 command '" + args[0] + "'");
+}
+
+const CommandRegistration reg {{"hy3",
+                                "  fbtool hy3 check FILE [--section N]\n"
+                                "  fbtool hy3 dump FILE            (UTF-8 CSV to standard output)\n"
+                                "  fbtool hy3 build CSV OUT\n",
+                                run}};
+
+} // namespace
+
+} // namespace fb::tool
