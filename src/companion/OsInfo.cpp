@@ -43,7 +43,7 @@ std::string GetOsInfo()
 #ifdef _WIN32
     return "Windows";
 #else
-    utsname info{};
+    utsname info {};
     if (uname(&info) == 0)
         return std::string(info.sysname) + " " + info.release;
     return "Unknown";

@@ -62,8 +62,8 @@ std::vector<std::string> splitFields(const std::string &line)
             pos = line.find(',', pos);
         } else {
             const size_t comma = line.find(',', pos);
-            field = trimmed(line.substr(pos, comma == std::string::npos ? std::string::npos
-                                                                         : comma - pos));
+            field = trimmed(
+                line.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos));
             pos = comma;
         }
         fields.push_back(field);
@@ -105,9 +105,9 @@ TapeFileContent ReadTapeFile(const std::string &bytes)
             if (!stepOk || !readFlag(fields[2], sound)) {
                 content.failedLine = static_cast<int32_t>(i + 1);
                 content.error = "line " + std::to_string(i + 1) + ": the "
-                                + (stepOk ? "sound" : "step") + " flag \""
-                                + FromCp932(stepOk ? fields[2] : fields[1])
-                                + "\" is not a number from -32768 to 32767";
+                    + (stepOk ? "sound" : "step") + " flag \""
+                    + FromCp932(stepOk ? fields[2] : fields[1])
+                    + "\" is not a number from -32768 to 32767";
                 return content;
             }
             record.Text = FromCp932(fields[0]);

@@ -13,8 +13,8 @@ struct TapeFileContent
 {
     int32_t lineCount = 0;
     std::vector<TapeRecord> records; // the lines read before a failure; all of them otherwise
-    int32_t failedLine = 0;          // 1-based; 0 when every line was read
-    std::string error;               // why failedLine could not be read
+    int32_t failedLine = 0; // 1-based; 0 when every line was read
+    std::string error; // why failedLine could not be read
 
     bool ok() const { return error.empty(); }
 };

@@ -50,8 +50,7 @@ std::string FindTapeFile(const std::string &folder, const std::string &route)
         return (dir / fs::u8path(wanted)).u8string();
     const std::string lowered = lowerAscii(wanted);
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (lowerAscii(it->path().filename().u8string()) == lowered
-            && it->is_regular_file(ec))
+        if (lowerAscii(it->path().filename().u8string()) == lowered && it->is_regular_file(ec))
             return it->path().u8string();
     }
     return {};
@@ -64,7 +63,7 @@ mdlM_Tape::mdlM_Tape(const Settings &settings, SoundPlayer &player, PanelView &p
     , m_panel(panel)
     , m_makeSpeech(std::move(makeSpeech))
     , m_osInfo(osInfo ? std::move(osInfo) : std::function<std::string()>(GetOsInfo))
-{}
+{ }
 
 mdlM_Tape::~mdlM_Tape() = default;
 
@@ -167,12 +166,11 @@ void mdlM_Tape::TapeNext()
             return;
         }
         const std::string sound = m_settings.PreBroadcastByFlag == 0
-                                      ? m_settings.SelectSound[3]
-                                      : soundByFlag(m_settings, GetTapeSoundFlag(m_tapePos));
+            ? m_settings.SelectSound[3]
+            : soundByFlag(m_settings, GetTapeSoundFlag(m_tapePos));
         preBroadcast(sound, "S3");
         SpeakTape(m_tapePos);
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) { }
 }
 
 void mdlM_Tape::TapeBack()
@@ -185,8 +183,7 @@ void mdlM_Tape::TapeBack()
         }
         preBroadcast(soundByFlag(m_settings, GetTapeSoundFlag(m_tapePos)), "S2");
         SpeakTape(m_tapePos);
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) { }
 }
 
 void mdlM_Tape::SpeakTape(int32_t pos)
@@ -206,8 +203,7 @@ void mdlM_Tape::StopTape()
     try {
         if (m_tts)
             m_tts->Stop();
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) { }
 }
 
 void mdlM_Tape::AdjustVoice()
@@ -215,8 +211,7 @@ void mdlM_Tape::AdjustVoice()
     try {
         if (m_tts)
             m_tts->OpenSettingsDialog("音声の調節");
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) { }
 }
 
 void mdlM_Tape::ReleaseTts()

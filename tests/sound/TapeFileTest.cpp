@@ -21,7 +21,8 @@ TEST(TapeFile, EachLineGivesOneRecord)
 {
     const LineCase cases[] = {
         {"plain", "次は駅前です,1,2", "次は駅前です", 1, 2},
-        {"quoted with commas", "\"次は、市役所前、終点です\",0,3", "次は、市役所前、終点です", 0, 3},
+        {"quoted with commas", "\"次は、市役所前、終点です\",0,3", "次は、市役所前、終点です", 0,
+         3},
         {"doubled quote inside", "\"「\"\"特急\"\"」\",0,0", "「\"特急\"」", 0, 0},
         {"spaces around fields", "  発車します , -1 , 32767", "発車します", -1, 32767},
         {"empty flags read as 0", "止まります,,", "止まります", 0, 0},

@@ -1,10 +1,10 @@
 #include "sound/mdlM_Tape.h"
 
+#include "companion/ShiftJis.h"
+#include "settings/Settings.h"
 #include "support/FakePanel.h"
 #include "support/FakeSoundPlayer.h"
 #include "support/FakeSpeech.h"
-#include "companion/ShiftJis.h"
-#include "settings/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,8 @@ protected:
     TapeTest()
     {
         dir = fs::temp_directory_path()
-              / ("fb_tape_" + std::string(::testing::UnitTest::GetInstance()
-                                              ->current_test_info()
-                                              ->name()));
+            / ("fb_tape_"
+               + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         folder = dir.string() + "/";
@@ -104,9 +103,10 @@ TEST_F(TapeTest, EngineDecidesTheGroup)
 
 TEST_F(TapeTest, FailedEngineCreationCountsAsUnavailable)
 {
-    fb::mdlM_Tape t(settings, player, panel, [] () -> std::unique_ptr<fb::Speech> {
-        throw std::runtime_error("no voice");
-    }, [] { return std::string("Linux"); });
+    fb::mdlM_Tape t(
+        settings, player, panel,
+        []() -> std::unique_ptr<fb::Speech> { throw std::runtime_error("no voice"); },
+        [] { return std::string("Linux"); });
     t.InitTts();
     EXPECT_FALSE(t.TtsAvailable());
     EXPECT_EQ(panel.tapeCaption, "音合使用不可");
@@ -164,7 +164,7 @@ TEST_F(TapeTest, FailedLoadsDisableTheGroupAndKeepWhatTheSpecialCasesKeep)
         {"20", 0, 2, 0, false}, // no lines: nothing left to step to
         {"12", 3, 0, 1, true},
         {"30", 3, 2, 0, false}, // bad flag on line 2: line 1 read, the position on line 2
-        {"40", 1, 0, 0, true},  // a good load after a bad one replaces everything
+        {"40", 1, 0, 0, true}, // a good load after a bad one replaces everything
     };
     t.LoadTape(folder, "12");
     t.TapeNext();
@@ -222,7 +222,13 @@ TEST_F(TapeTest, StepsPlayTheChosenSoundThenSpeak)
         {"next by flag 0", 1, 1, 2, +1, 3, {}, {"終点です"}},
         {"next past the end", 0, 1, 3, +1, 3, {}, {}},
         {"back by flag 1", 0, 1, 2, -1, 1, {{"flag1.wav", "S2", -1, 0}}, {"発車します"}},
-        {"back never plays the always sound", 0, 0, 3, -1, 2, {{"flag2.mp3", "S2", 0, 0}},
+        {"back never plays the always sound",
+         0,
+         0,
+         3,
+         -1,
+         2,
+         {{"flag2.mp3", "S2", 0, 0}},
          {"次は、駅前です"}},
         {"back at line 1", 1, 1, 1, -1, 1, {}, {}},
         {"back at the start", 1, 1, 0, -1, 1, {}, {}},
@@ -257,7 +263,7 @@ TEST_F(TapeTest, ByFlagSoundsOutsideOneToThreeAreSilent)
     for (int i = 0; i < 3; ++i)
         t.TapeNext();
     EXPECT_TRUE(player.plays.empty());
-    EXPECT_EQ(spoken(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(spoken(), (std::vector<std::string> {"a", "b", "c"}));
 }
 
 TEST_F(TapeTest, AnEmptySoundNameIsNotPlayed)
@@ -277,11 +283,11 @@ TEST_F(TapeTest, SpeakingStopsFirstAndStopsAgainWhenTheEngineFailed)
     auto &t = tape();
     t.LoadTape(folder, "12");
     t.SpeakTape(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"stop", "speak:発車します", "state"}));
+    EXPECT_EQ(calls, (std::vector<std::string> {"stop", "speak:発車します", "state"}));
     calls.clear();
     speech->state = -1;
     t.SpeakTape(3);
-    EXPECT_EQ(calls, (std::vector<std::string>{"stop", "speak:終点です", "state", "stop"}));
+    EXPECT_EQ(calls, (std::vector<std::string> {"stop", "speak:終点です", "state", "stop"}));
 }
 
 TEST_F(TapeTest, EngineErrorsEndTheStepQuietlyAfterTheMove)
@@ -303,7 +309,7 @@ TEST_F(TapeTest, StopAdjustAndRelease)
     auto &t = tape();
     t.StopTape();
     t.AdjustVoice();
-    EXPECT_EQ(calls, (std::vector<std::string>{"stop", "dialog:音声の調節"}));
+    EXPECT_EQ(calls, (std::vector<std::string> {"stop", "dialog:音声の調節"}));
     t.LoadTape(folder, "12");
     t.ReleaseTts();
     calls.clear();
@@ -327,7 +333,7 @@ TEST_F(TapeTest, ASecondRouteReplacesTheLines)
     t.TapeNext();
     t.TapeNext();
     EXPECT_EQ(t.GetTapePos(), 1);
-    EXPECT_EQ(spoken(), (std::vector<std::string>{"発車します", "only"}));
+    EXPECT_EQ(spoken(), (std::vector<std::string> {"発車します", "only"}));
 }
 
 } // namespace

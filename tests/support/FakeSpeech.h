@@ -15,7 +15,7 @@ class FakeSpeech : public Speech
 public:
     explicit FakeSpeech(std::vector<std::string> &calls)
         : m_calls(calls)
-    {}
+    { }
     void Speak(const std::string &utf8) override
     {
         m_calls.push_back("speak:" + utf8);
