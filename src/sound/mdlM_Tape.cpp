@@ -45,9 +45,9 @@ std::string FindTapeFile(const std::string &folder, const std::string &route)
     const std::string wanted = route + "tp.csv";
     const fs::path dir = folder.empty() ? fs::path(".") : fs::u8path(folder);
     std::error_code ec;
-    if (fs::is_regular_file(dir / fs::u8path(wanted), ec)
-        && (dir / fs::u8path(wanted)).filename().u8string() == wanted)
-        return (dir / fs::u8path(wanted)).u8string();
+    const fs::path exact = dir / fs::u8path(wanted);
+    if (fs::is_regular_file(exact, ec))
+        return exact.u8string();
     const std::string lowered = lowerAscii(wanted);
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         if (lowerAscii(it->path().filename().u8string()) == lowered && it->is_regular_file(ec))

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace fb::test {
@@ -17,6 +18,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         starts.push_back(std::move(pcm));
+        startThread = std::this_thread::get_id();
         active = true;
         m_changed.notify_all();
     }
@@ -44,6 +46,7 @@ public:
     }
 
     std::vector<PcmBuffer> starts;
+    std::thread::id startThread;
     int stops = 0;
     bool active = false;
 
