@@ -145,7 +145,7 @@ TEST_F(TapeTest, NoButtonsWithoutTheEngine)
     EXPECT_FALSE(panel.IsEnabled(PanelControls::TapeButtons));
 }
 
-TEST_F(TapeTest, FailedLoadsDisableTheGroupAndKeepWhatTheSpecialCasesKeep)
+TEST_F(TapeTest, FailedLoadsDisableTheGroupAndKeepWhatEachFailureKeeps)
 {
     write("12tp.csv", ThreeLines);
     write("20tp.csv", "");
