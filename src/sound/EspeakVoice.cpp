@@ -1,0 +1,93 @@
+#include "EspeakVoice.h"
+
+#include <espeak-ng/speak_lib.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace fb {
+
+namespace {
+
+struct Collector
+{
+    std::vector<float> *samples;
+    const std::function<bool()> *cancelled;
+    bool aborted = false;
+};
+
+int collect(short *wav, int count, espeak_EVENT *events)
+{
+    auto *collector = events ? static_cast<Collector *>(events->user_data) : nullptr;
+    if (!collector)
+        return 0;
+    if (*collector->cancelled && (*collector->cancelled)()) {
+        collector->aborted = true;
+        return 1;
+    }
+    for (int i = 0; wav && i < count; ++i)
+        collector->samples->push_back(static_cast<float>(wav[i]) / 32768.0f);
+    return 0;
+}
+
+// espeak-ng keeps its state in the process: initialise it once, end it at exit.
+struct EspeakLibrary
+{
+    EspeakLibrary()
+    {
+        sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+        if (sampleRate <= 0)
+            return;
+        espeak_SetSynthCallback(collect);
+        japanese = espeak_SetVoiceByName("ja") == EE_OK;
+    }
+    ~EspeakLibrary()
+    {
+        if (sampleRate > 0)
+            espeak_Terminate();
+    }
+    int sampleRate = 0;
+    bool japanese = false;
+    std::mutex mutex;
+};
+
+EspeakLibrary &library()
+{
+    static EspeakLibrary instance;
+    return instance;
+}
+
+} // namespace
+
+std::unique_ptr<EspeakVoice> EspeakVoice::create(std::string &error)
+{
+    EspeakLibrary &lib = library();
+    if (lib.sampleRate <= 0) {
+        error = "espeak-ng cannot start (is espeak-ng-data installed?)";
+        return nullptr;
+    }
+    if (!lib.japanese) {
+        error = "espeak-ng has no Japanese voice";
+        return nullptr;
+    }
+    return std::unique_ptr<EspeakVoice>(new EspeakVoice);
+}
+
+bool EspeakVoice::Synthesize(const std::string &kana, const VoiceSettings &voice, PcmBuffer &pcm,
+                             const std::function<bool()> &cancelled)
+{
+    EspeakLibrary &lib = library();
+    std::lock_guard<std::mutex> lock(lib.mutex);
+    pcm.sampleRate = lib.sampleRate;
+    pcm.channels = 1;
+    pcm.samples.clear();
+    espeak_SetParameter(espeakRATE, std::clamp(voice.rate, 80, 450), 0);
+    espeak_SetParameter(espeakPITCH, std::clamp(voice.pitch, 0, 100), 0);
+    espeak_SetParameter(espeakVOLUME, std::clamp(voice.volume, 0, 200), 0);
+    Collector collector {&pcm.samples, &cancelled};
+    const espeak_ERROR result = espeak_Synth(kana.c_str(), kana.size() + 1, 0, POS_CHARACTER, 0,
+                                             espeakCHARS_UTF8, nullptr, &collector);
+    return result == EE_OK && !collector.aborted;
+}
+
+} // namespace fb

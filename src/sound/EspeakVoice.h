@@ -1,0 +1,35 @@
+#pragma once
+
+#include "sound/SpeechLine.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace fb {
+
+// The voice values of the adjustment dialog, in espeak-ng's units.
+struct VoiceSettings
+{
+    int rate = 175; // words per minute, 80..450
+    int pitch = 50; // 0..100
+    int volume = 100; // 0..200
+};
+
+// espeak-ng's Japanese voice: katakana in, 22050 Hz mono PCM out. espeak-ng is one per process;
+// every voice shares it and synthesises one text at a time.
+class EspeakVoice
+{
+public:
+    // nullptr, with the reason in error, when espeak-ng or its "ja" voice is missing.
+    static std::unique_ptr<EspeakVoice> create(std::string &error);
+
+    // False when espeak-ng refused the text or cancelled() turned true on the way.
+    bool Synthesize(const std::string &kana, const VoiceSettings &voice, PcmBuffer &pcm,
+                    const std::function<bool()> &cancelled = {});
+
+private:
+    EspeakVoice() = default;
+};
+
+} // namespace fb

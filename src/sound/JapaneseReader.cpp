@@ -1,0 +1,111 @@
+#include "JapaneseReader.h"
+
+#include "platform/ExecutablePath.h"
+#include "sound/LetterReader.h"
+#include "sound/NumberReader.h"
+#include "sound/ReadingText.h"
+
+#include <mecab.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace fb {
+
+const char *const SystemDictionaryDir = "/var/lib/mecab/dic/ipadic-utf8";
+
+namespace {
+
+// Field 8 of an IPA dictionary entry is its pronunciation (は as a particle gives ワ).
+std::string pronunciationOf(const MeCab::Node *node)
+{
+    const std::string feature = node->feature ? node->feature : "";
+    size_t start = 0;
+    for (int field = 0; field < 8 && start != std::string::npos; ++field) {
+        start = feature.find(',', start);
+        if (start != std::string::npos)
+            ++start;
+    }
+    if (start != std::string::npos) {
+        const std::string value = feature.substr(start, feature.find(',', start) - start);
+        if (!value.empty() && value != "*")
+            return value;
+    }
+    return std::string(node->surface, node->length);
+}
+
+} // namespace
+
+std::string FindUserDictionary()
+{
+    namespace fs = std::filesystem;
+    fs::path dir = fs::u8path(ExecutableDir());
+    for (int up = 0; up < 4; ++up) {
+        const fs::path candidate = dir / "share" / "fareboard" / "user.dic";
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec))
+            return candidate.u8string();
+        if (!dir.has_parent_path() || dir.parent_path() == dir)
+            break;
+        dir = dir.parent_path();
+    }
+    return {};
+}
+
+std::unique_ptr<JapaneseReader> JapaneseReader::create(std::string &error,
+                                                       const std::string &userDictionary,
+                                                       const std::string &systemDictionary)
+{
+    // Arguments go as a vector so that paths with spaces stay whole.
+    std::vector<std::string> args = {"fareboard", "-d", systemDictionary};
+    std::error_code ec;
+    if (!userDictionary.empty() && std::filesystem::is_regular_file(userDictionary, ec)) {
+        args.push_back("-u");
+        args.push_back(userDictionary);
+    }
+    if (!std::filesystem::exists("/etc/mecabrc", ec)) {
+        args.push_back("-r");
+        args.push_back("/dev/null");
+    }
+    std::vector<char *> argv;
+    for (std::string &arg : args)
+        argv.push_back(arg.data());
+    std::unique_ptr<MeCab::Tagger> tagger(
+        MeCab::createTagger(static_cast<int>(argv.size()), argv.data()));
+    if (!tagger) {
+        const char *why = MeCab::getTaggerError();
+        error = why && *why ? why : "the MeCab dictionary cannot be loaded";
+        return nullptr;
+    }
+    return std::unique_ptr<JapaneseReader>(new JapaneseReader(std::move(tagger)));
+}
+
+JapaneseReader::JapaneseReader(std::unique_ptr<MeCab::Tagger> tagger)
+    : m_tagger(std::move(tagger))
+{ }
+
+JapaneseReader::~JapaneseReader() = default;
+
+std::string JapaneseReader::Read(const std::string &utf8)
+{
+    // Numbers and letters are spelled out only after MeCab has cut the text: spelled out
+    // before, they spoil its segmentation.
+    const std::string text = NormalizeForReading(utf8);
+    std::string kana;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const MeCab::Node *node = m_tagger->parseToNode(text.c_str()); node;
+             node = node->next) {
+            if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
+                continue;
+            // Keep a space of the text so that "1 2" stays two numbers.
+            if (node->rlength > node->length)
+                kana += ' ';
+            kana += node->stat == MECAB_UNK_NODE ? std::string(node->surface, node->length)
+                                                 : pronunciationOf(node);
+        }
+    }
+    return ReadLettersIn(ReadNumbersIn(kana));
+}
+
+} // namespace fb

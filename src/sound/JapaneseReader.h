@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace MeCab {
+class Tagger;
+}
+
+namespace fb {
+
+// The system dictionary the reader loads.
+extern const char *const SystemDictionaryDir;
+
+// Turns Japanese text into the katakana the voice speaks, with MeCab and the IPA dictionary.
+class JapaneseReader
+{
+public:
+    // nullptr, with the reason in error, when the dictionary cannot be loaded. The user
+    // dictionary is optional: "" or a missing file leaves it out.
+    static std::unique_ptr<JapaneseReader>
+    create(std::string &error, const std::string &userDictionary,
+           const std::string &systemDictionary = SystemDictionaryDir);
+    ~JapaneseReader();
+
+    // Safe to call from any thread; calls run one at a time.
+    std::string Read(const std::string &utf8);
+
+private:
+    explicit JapaneseReader(std::unique_ptr<MeCab::Tagger> tagger);
+
+    std::unique_ptr<MeCab::Tagger> m_tagger;
+    std::mutex m_mutex;
+};
+
+// The user dictionary built with the program: share/fareboard/user.dic under the executable's
+// folder or one of the three folders above it; "" when there is none.
+std::string FindUserDictionary();
+
+} // namespace fb

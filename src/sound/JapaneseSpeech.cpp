@@ -1,0 +1,180 @@
+#include "JapaneseSpeech.h"
+
+#include "sound/JapaneseReader.h"
+#include "sound/SpeechLine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace fb {
+
+// What the worker and delivered jobs share with the engine; a job delivered after the engine
+// has gone finds line empty.
+struct JapaneseSpeech::Shared
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    SpeechLine *line = nullptr;
+    uint64_t generation = 0; // raised by every Speak and Stop
+    std::optional<std::string> text; // waiting for the worker
+    uint64_t busy = 0; // the generation the worker or a delivery is on, 0 none
+    uint64_t failed = 0; // the generation that could not be spoken
+    VoiceSettings voice;
+    bool quit = false;
+};
+
+namespace {
+
+bool silent(const PcmBuffer &pcm)
+{
+    return std::none_of(pcm.samples.begin(), pcm.samples.end(),
+                        [](float s) { return s > 1e-3f || s < -1e-3f; });
+}
+
+} // namespace
+
+std::unique_ptr<JapaneseSpeech> JapaneseSpeech::create(SpeechLine &line, std::string &error,
+                                                       Deliver deliver)
+{
+    auto reader = JapaneseReader::create(error, FindUserDictionary());
+    if (!reader)
+        return nullptr;
+    auto voice = EspeakVoice::create(error);
+    if (!voice)
+        return nullptr;
+    return std::unique_ptr<JapaneseSpeech>(
+        new JapaneseSpeech(std::move(reader), std::move(voice), line, std::move(deliver)));
+}
+
+JapaneseSpeech::JapaneseSpeech(std::unique_ptr<JapaneseReader> reader,
+                               std::unique_ptr<EspeakVoice> voice, SpeechLine &line,
+                               Deliver deliver)
+    : m_reader(std::move(reader))
+    , m_voice(std::move(voice))
+    , m_deliver(std::move(deliver))
+    , m_shared(std::make_shared<Shared>())
+{
+    m_shared->line = &line;
+    m_worker = std::thread([this] { work(); });
+}
+
+JapaneseSpeech::~JapaneseSpeech()
+{
+    Stop();
+    {
+        std::lock_guard<std::mutex> lock(m_shared->mutex);
+        m_shared->quit = true;
+        m_shared->line = nullptr;
+    }
+    m_shared->wake.notify_all();
+    m_worker.join();
+}
+
+void JapaneseSpeech::Speak(const std::string &utf8)
+{
+    SpeechLine *line = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_shared->mutex);
+        ++m_shared->generation;
+        m_shared->text = utf8;
+        m_shared->busy = m_shared->generation;
+        line = m_shared->line;
+        if (line)
+            line->StopSpeech();
+    }
+    m_shared->wake.notify_all();
+}
+
+void JapaneseSpeech::Stop()
+{
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    ++m_shared->generation;
+    m_shared->text.reset();
+    m_shared->busy = 0;
+    if (m_shared->line)
+        m_shared->line->StopSpeech();
+}
+
+int32_t JapaneseSpeech::State()
+{
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    if (m_shared->failed != 0 && m_shared->failed == m_shared->generation)
+        return -1;
+    if (m_shared->busy != 0 && m_shared->busy == m_shared->generation)
+        return 1;
+    return m_shared->line && m_shared->line->SpeechActive() ? 1 : 0;
+}
+
+void JapaneseSpeech::OpenSettingsDialog(const std::string &)
+{
+    throw std::runtime_error("the voice settings dialog needs a window");
+}
+
+VoiceSettings JapaneseSpeech::Voice() const
+{
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    return m_shared->voice;
+}
+
+void JapaneseSpeech::SetVoice(const VoiceSettings &voice)
+{
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    m_shared->voice = voice;
+}
+
+void JapaneseSpeech::work()
+{
+    const std::shared_ptr<Shared> shared = m_shared;
+    for (;;) {
+        std::string text;
+        uint64_t generation = 0;
+        VoiceSettings voice;
+        {
+            std::unique_lock<std::mutex> lock(shared->mutex);
+            shared->wake.wait(lock, [&] { return shared->quit || shared->text; });
+            if (shared->quit)
+                return;
+            text = std::move(*shared->text);
+            shared->text.reset();
+            generation = shared->generation;
+            voice = shared->voice;
+        }
+        const auto stale = [&] {
+            std::lock_guard<std::mutex> lock(shared->mutex);
+            return shared->quit || shared->generation != generation;
+        };
+        PcmBuffer pcm;
+        bool spoken = false;
+        try {
+            const std::string kana = m_reader->Read(text);
+            spoken = m_voice->Synthesize(kana, voice, pcm, stale);
+        } catch (const std::exception &) {
+            spoken = false;
+        }
+        {
+            std::lock_guard<std::mutex> lock(shared->mutex);
+            if (shared->generation != generation)
+                continue;
+            if (!spoken || silent(pcm)) {
+                // Silence comes of a text of signs only: nothing to say, no failure.
+                if (!spoken)
+                    shared->failed = generation;
+                shared->busy = 0;
+                continue;
+            }
+        }
+        auto start = [shared, generation, pcm = std::move(pcm)]() mutable {
+            std::lock_guard<std::mutex> lock(shared->mutex);
+            if (shared->generation == generation && shared->line)
+                shared->line->StartSpeech(std::move(pcm));
+            if (shared->busy == generation)
+                shared->busy = 0;
+        };
+        if (m_deliver)
+            m_deliver(std::move(start));
+        else
+            start();
+    }
+}
+
+} // namespace fb

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Speech.h"
+#include "sound/EspeakVoice.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace fb {
+
+class JapaneseReader;
+class SpeechLine;
+
+// Japanese text spoken through the mixer's speech line. Reading and synthesis run on a worker
+// thread, so Speak returns at once; a newer Speak or Stop drops older work.
+class JapaneseSpeech : public Speech
+{
+public:
+    // Runs a job where the speech line may be called (the interface thread, for instance);
+    // without one the worker calls the line itself.
+    using Deliver = std::function<void(std::function<void()>)>;
+
+    // nullptr, with the reason in error, when the dictionary or the voice is missing.
+    static std::unique_ptr<JapaneseSpeech> create(SpeechLine &line, std::string &error,
+                                                  Deliver deliver = {});
+    ~JapaneseSpeech() override;
+
+    void Speak(const std::string &utf8) override;
+    void Stop() override;
+    int32_t State() override;
+    // There is no window here: the interface's wrapper opens the dialog. Throws.
+    void OpenSettingsDialog(const std::string &title) override;
+
+    VoiceSettings Voice() const;
+    void SetVoice(const VoiceSettings &voice);
+
+private:
+    struct Shared;
+    JapaneseSpeech(std::unique_ptr<JapaneseReader> reader, std::unique_ptr<EspeakVoice> voice,
+                   SpeechLine &line, Deliver deliver);
+    void work();
+
+    std::unique_ptr<JapaneseReader> m_reader;
+    std::unique_ptr<EspeakVoice> m_voice;
+    Deliver m_deliver;
+    std::shared_ptr<Shared> m_shared;
+    std::thread m_worker;
+};
+
+} // namespace fb

@@ -1,0 +1,222 @@
+#include "mdlM_Tape.h"
+
+#include "companion/OsInfo.h"
+#include "route/PanelView.h"
+#include "settings/Settings.h"
+#include "sound/SoundPlayer.h"
+#include "sound/TapeFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fb {
+
+namespace {
+
+const char *const VistaName = "Windows Vista";
+
+std::string lowerAscii(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool readWholeFile(const std::string &path, std::string &bytes)
+{
+    std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
+    if (!file)
+        return false;
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad())
+        return false;
+    bytes = text.str();
+    return true;
+}
+
+} // namespace
+
+std::string FindTapeFile(const std::string &folder, const std::string &route)
+{
+    namespace fs = std::filesystem;
+    const std::string wanted = route + "tp.csv";
+    const fs::path dir = folder.empty() ? fs::path(".") : fs::u8path(folder);
+    std::error_code ec;
+    const fs::path exact = dir / fs::u8path(wanted);
+    if (fs::is_regular_file(exact, ec))
+        return exact.u8string();
+    const std::string lowered = lowerAscii(wanted);
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (lowerAscii(it->path().filename().u8string()) == lowered && it->is_regular_file(ec))
+            return it->path().u8string();
+    }
+    return {};
+}
+
+mdlM_Tape::mdlM_Tape(const Settings &settings, SoundPlayer &player, PanelView &panel,
+                     SpeechFactory makeSpeech, std::function<std::string()> osInfo)
+    : m_settings(settings)
+    , m_player(player)
+    , m_panel(panel)
+    , m_makeSpeech(std::move(makeSpeech))
+    , m_osInfo(osInfo ? std::move(osInfo) : std::function<std::string()>(GetOsInfo))
+{ }
+
+mdlM_Tape::~mdlM_Tape() = default;
+
+bool mdlM_Tape::reportsVista() const
+{
+    return m_osInfo() == VistaName;
+}
+
+void mdlM_Tape::InitTts()
+{
+    if (!reportsVista() && m_makeSpeech) {
+        try {
+            m_tts = m_makeSpeech();
+        } catch (const std::exception &) {
+            m_tts.reset();
+        }
+    }
+    m_ttsAvailable = m_tts != nullptr;
+    m_panel.SetTapeGroupCaption(m_ttsAvailable ? "音合使用可" : "音合使用不可");
+    m_panel.SetControlsEnabled(PanelControls::TapeGroup, m_ttsAvailable);
+}
+
+void mdlM_Tape::LoadTape(const std::string &folder, const std::string &route)
+{
+    if (reportsVista())
+        return;
+    std::string bytes;
+    const std::string path = FindTapeFile(folder, route);
+    if (path.empty() || !readWholeFile(path, bytes)) {
+        m_panel.SetControlsEnabled(PanelControls::TapeGroup, false);
+        return;
+    }
+    TapeFileContent content = ReadTapeFile(bytes);
+    m_tapeCount = content.lineCount;
+    if (content.lineCount == 0) {
+        // No line to step to: nothing of the previous tape may be spoken now.
+        m_tapeLines.clear();
+        m_panel.SetControlsEnabled(PanelControls::TapeGroup, false);
+        return;
+    }
+    m_tapeLines = std::move(content.records);
+    m_tapeLines.resize(static_cast<size_t>(content.lineCount));
+    if (!content.ok()) {
+        m_tapePos = content.failedLine;
+        m_panel.SetControlsEnabled(PanelControls::TapeGroup, false);
+        return;
+    }
+    if (m_ttsAvailable) {
+        m_panel.SetControlsEnabled(PanelControls::TapeGroup, true);
+        m_panel.SetControlsEnabled(PanelControls::TapeButtons, true);
+    }
+    m_tapePos = 0;
+}
+
+const TapeRecord *mdlM_Tape::line(int32_t pos) const
+{
+    if (pos < 1 || pos > m_tapeCount || static_cast<size_t>(pos) > m_tapeLines.size())
+        return nullptr;
+    return &m_tapeLines[static_cast<size_t>(pos - 1)];
+}
+
+int16_t mdlM_Tape::GetTapeStepFlag(int32_t pos) const
+{
+    const TapeRecord *record = line(pos);
+    return record ? record->StepFlag : int16_t(0);
+}
+
+int16_t mdlM_Tape::GetTapeSoundFlag(int32_t pos) const
+{
+    const TapeRecord *record = line(pos);
+    return record ? record->SoundFlag : int16_t(0);
+}
+
+void mdlM_Tape::preBroadcast(const std::string &sound, const char *channel)
+{
+    if (sound.empty())
+        return;
+    const int16_t wait = m_settings.PreBroadcastSync == 1 ? -1 : 0;
+    m_player.PlaySnd(sound, channel, wait, 0);
+}
+
+namespace {
+
+// Sound flags 1..3 pick SelectSound[4..6].
+std::string soundByFlag(const Settings &settings, int16_t flag)
+{
+    if (flag < 1 || flag > 3)
+        return {};
+    return settings.SelectSound[static_cast<size_t>(flag + 3)];
+}
+
+} // namespace
+
+void mdlM_Tape::TapeNext()
+{
+    try {
+        ++m_tapePos;
+        if (m_tapePos > m_tapeCount) {
+            m_tapePos = m_tapeCount;
+            return;
+        }
+        const std::string sound = m_settings.PreBroadcastByFlag == 0
+            ? m_settings.SelectSound[3]
+            : soundByFlag(m_settings, GetTapeSoundFlag(m_tapePos));
+        preBroadcast(sound, "S3");
+        SpeakTape(m_tapePos);
+    } catch (const std::exception &) { }
+}
+
+void mdlM_Tape::TapeBack()
+{
+    try {
+        --m_tapePos;
+        if (m_tapePos < 1) {
+            m_tapePos = 1;
+            return;
+        }
+        preBroadcast(soundByFlag(m_settings, GetTapeSoundFlag(m_tapePos)), "S2");
+        SpeakTape(m_tapePos);
+    } catch (const std::exception &) { }
+}
+
+void mdlM_Tape::SpeakTape(int32_t pos)
+{
+    const TapeRecord *record = line(pos);
+    if (!m_tts || !record)
+        return;
+    m_tts->Stop();
+    m_tts->Speak(record->Text);
+    const int32_t state = m_tts->State();
+    if (state == -1)
+        m_tts->Stop();
+}
+
+void mdlM_Tape::StopTape()
+{
+    try {
+        if (m_tts)
+            m_tts->Stop();
+    } catch (const std::exception &) { }
+}
+
+void mdlM_Tape::AdjustVoice()
+{
+    try {
+        if (m_tts)
+            m_tts->OpenSettingsDialog("音声の調節");
+    } catch (const std::exception &) { }
+}
+
+void mdlM_Tape::ReleaseTts()
+{
+    m_tts.reset();
+}
+
+} // namespace fb

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/Speech.h"
+#include "sound/Tape.h"
+#include "sound/TapeRecord.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fb {
+
+class PanelView;
+class SoundPlayer;
+struct Settings;
+
+// The announcement tape: the current route's lines, the position on them, and the speech engine
+// that reads them out. No failure of the tape reaches the operator as a message.
+class mdlM_Tape : public Tape
+{
+public:
+    mdlM_Tape(const Settings &settings, SoundPlayer &player, PanelView &panel,
+              SpeechFactory makeSpeech, std::function<std::string()> osInfo = {});
+    ~mdlM_Tape() override;
+
+    void InitTts();
+    void LoadTape(const std::string &folder, const std::string &route) override;
+    bool TtsAvailable() const override { return m_ttsAvailable; }
+    void TapeNext();
+    void TapeBack();
+    void StopTape();
+    void AdjustVoice();
+    int32_t GetTapePos() const { return m_tapePos; }
+    int32_t GetTapeCount() const { return m_tapeCount; }
+    int16_t GetTapeStepFlag(int32_t pos) const;
+    int16_t GetTapeSoundFlag(int32_t pos) const;
+    void SpeakTape(int32_t pos);
+    void ReleaseTts();
+
+    // The lines as loaded, for display.
+    const std::vector<TapeRecord> &TapeLines() const { return m_tapeLines; }
+
+private:
+    bool reportsVista() const;
+    const TapeRecord *line(int32_t pos) const;
+    void preBroadcast(const std::string &sound, const char *channel);
+
+    const Settings &m_settings;
+    SoundPlayer &m_player;
+    PanelView &m_panel;
+    SpeechFactory m_makeSpeech;
+    std::function<std::string()> m_osInfo;
+
+    bool m_ttsAvailable = false;
+    std::unique_ptr<Speech> m_tts;
+    std::vector<TapeRecord> m_tapeLines;
+    int32_t m_tapeCount = 0;
+    int32_t m_tapePos = 0;
+};
+
+// The file of a route's tape in folder ("" for the working directory): the entry whose name
+// equals route + "tp.csv" regardless of case, an exact match first; "" when there is none.
+std::string FindTapeFile(const std::string &folder, const std::string &route);
+
+} // namespace fb

@@ -1,0 +1,86 @@
+#include "sound/JapaneseReader.h"
+
+#include "sound/NumberReader.h"
+#include "sound/ReadingText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NumberReader, ReadsNumbersWithTheirSoundChanges)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"0", "ゼロ"},
+        {"3", "サン"},
+        {"10", "ジュウ"},
+        {"100", "ヒャク"},
+        {"300", "サンビャク"},
+        {"680", "ロッピャクハチジュウ"},
+        {"1200", "センニヒャク"},
+        {"3000", "サンゼン"},
+        {"8008", "ハッセンハチ"},
+        {"10000", "イチマン"},
+        {"10000000", "イッセンマン"},
+        {"120000305", "イチオクニセンマンサンビャクゴ"},
+        {"1000000000000", "イッチョウ"},
+        {"007", "ゼロゼロナナ"},
+        {"12345678901234567", "イチニサンヨンゴロクナナハチキュウゼロイチニサンヨンゴロクナナ"},
+    };
+    for (const auto &[digits, kana] : cases)
+        EXPECT_EQ(fb::ReadNumber(digits), kana) << digits;
+    EXPECT_EQ(fb::ReadNumbersIn("3.05キロ"), "サンテンゼロゴキロ");
+}
+
+TEST(ReadingText, FoldsWidthsAndDropsThousandsSeparators)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"ＪＲ３番線", "JR3番線"},
+        {"ｶﾞｯｺｳﾏｴ　ﾊﾟﾝ", "ガッコウマエ パン"},
+        {"ｳﾞｨ", "ヴィ"},
+        {"１，２００円", "1200円"},
+        {"1,234,567円", "1234567円"},
+        {"1,20円と3,4567", "1,20円と3,4567"},
+        {"駅前", "駅前"},
+    };
+    for (const auto &[text, normal] : cases)
+        EXPECT_EQ(fb::NormalizeForReading(text), normal) << text;
+}
+
+class JapaneseReaderTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        std::string error;
+        reader = fb::JapaneseReader::create(error, fb::FindUserDictionary()).release();
+        ASSERT_NE(reader, nullptr) << error;
+    }
+    static void TearDownTestSuite() { delete reader; }
+    static fb::JapaneseReader *reader;
+};
+fb::JapaneseReader *JapaneseReaderTest::reader = nullptr;
+
+TEST_F(JapaneseReaderTest, ReadsAnnouncementsAsSpokenKatakana)
+{
+    ASSERT_FALSE(fb::FindUserDictionary().empty()) << "the build makes share/fareboard/user.dic";
+    const std::pair<const char *, const char *> cases[] = {
+        {"次は、駅前です。", "ツギワ、エキマエデス。"},
+        {"次は、市役所前です。", "ツギワ、シヤクショマエデス。"},
+        {"お降りの方はお知らせください。", "オーリノカタワオシラセクダサイ。"},
+        {"運賃は100円です。", "ウンチンワヒャクエンデス。"},
+        {"ＪＲ３番線へ", "ジェーアールサンバンセンエ"},
+        {"1,200円", "センニヒャクエン"},
+    };
+    for (const auto &[text, kana] : cases)
+        EXPECT_EQ(reader->Read(text), kana) << text;
+}
+
+TEST(JapaneseReader, OnlyTheSystemDictionaryIsRequired)
+{
+    std::string error;
+    EXPECT_NE(fb::JapaneseReader::create(error, "/nonexistent/user.dic"), nullptr);
+    EXPECT_EQ(fb::JapaneseReader::create(error, "", "/nonexistent/ipadic"), nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "sound/JapaneseSpeech.h"
+
+#include "sound/EspeakVoice.h"
+#include "support/RecordingSpeechLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using fb::test::RecordingSpeechLine;
+
+double rms(const fb::PcmBuffer &pcm)
+{
+    double sum = 0;
+    for (float s : pcm.samples)
+        sum += double(s) * s;
+    return pcm.samples.empty() ? 0 : std::sqrt(sum / pcm.samples.size());
+}
+
+TEST(EspeakVoice, SpeaksKatakanaAndFollowsTheVolume)
+{
+    std::string error;
+    auto voice = fb::EspeakVoice::create(error);
+    ASSERT_NE(voice, nullptr) << error;
+    fb::PcmBuffer loud;
+    fb::PcmBuffer quiet;
+    fb::VoiceSettings settings;
+    ASSERT_TRUE(voice->Synthesize("ツギワ、エキマエデス。", settings, loud));
+    settings.volume = 20;
+    ASSERT_TRUE(voice->Synthesize("ツギワ、エキマエデス。", settings, quiet));
+    EXPECT_EQ(loud.sampleRate, 22050);
+    EXPECT_EQ(loud.channels, 1);
+    EXPECT_GT(loud.samples.size(), 22050u / 2) << "half a second at least";
+    EXPECT_GT(rms(loud), 0.02);
+    EXPECT_LT(rms(quiet), rms(loud) / 2);
+    EXPECT_FALSE(voice->Synthesize("ツギワ、エキマエデス。", settings, quiet, [] { return true; }));
+}
+
+class JapaneseSpeechTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        speech = fb::JapaneseSpeech::create(line, error);
+        ASSERT_NE(speech, nullptr) << error;
+    }
+    RecordingSpeechLine line;
+    std::unique_ptr<fb::JapaneseSpeech> speech;
+};
+
+TEST_F(JapaneseSpeechTest, SpeaksAfterReturningAndReportsItsState)
+{
+    EXPECT_EQ(speech->State(), 0);
+    speech->Speak("次は、市役所前です。");
+    EXPECT_EQ(speech->State(), 1);
+    ASSERT_TRUE(line.WaitForStarts(1));
+    const auto starts = line.Starts();
+    EXPECT_GT(rms(starts[0]), 0.02);
+    EXPECT_EQ(speech->State(), 1);
+    speech->Stop();
+    EXPECT_EQ(speech->State(), 0);
+    EXPECT_FALSE(line.SpeechActive());
+}
+
+TEST_F(JapaneseSpeechTest, StopAndNewerTextsDropOlderWork)
+{
+    for (int i = 0; i < 20; ++i)
+        speech->Speak("これは途中で取り消される長い案内です。");
+    speech->Speak("終点です。");
+    ASSERT_TRUE(line.WaitForStarts(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Whatever started on the way, the line ends with the last text, much shorter than the
+    // long one.
+    const auto starts = line.Starts();
+    EXPECT_LT(starts.back().samples.size(), 22050u * 2);
+    EXPECT_LT(starts.size(), 5u);
+
+    speech->Speak("駅前です。");
+    speech->Stop();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(line.SpeechActive()) << "nothing may start after a stop";
+    EXPECT_EQ(speech->State(), 0);
+}
+
+TEST_F(JapaneseSpeechTest, ASignOnlyTextSaysNothingAndIsNoFailure)
+{
+    speech->Speak("。、");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(line.Starts().empty());
+    EXPECT_EQ(speech->State(), 0);
+    EXPECT_THROW(speech->OpenSettingsDialog("音声の調節"), std::runtime_error);
+}
+
+} // namespace

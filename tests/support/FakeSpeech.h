@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Speech.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fb::test {
+
+// Records every call to the speech engine as a line: "speak:<text>", "stop", "state",
+// "dialog:<title>".
+class FakeSpeech : public Speech
+{
+public:
+    explicit FakeSpeech(std::vector<std::string> &calls)
+        : m_calls(calls)
+    { }
+    void Speak(const std::string &utf8) override
+    {
+        m_calls.push_back("speak:" + utf8);
+        if (refuseSpeak)
+            throw std::runtime_error("refused");
+    }
+    void Stop() override { m_calls.push_back("stop"); }
+    int32_t State() override
+    {
+        m_calls.push_back("state");
+        return state;
+    }
+    void OpenSettingsDialog(const std::string &title) override
+    {
+        m_calls.push_back("dialog:" + title);
+    }
+
+    int32_t state = 1;
+    bool refuseSpeak = false;
+
+private:
+    std::vector<std::string> &m_calls;
+};
+
+} // namespace fb::test

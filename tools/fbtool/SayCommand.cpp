@@ -1,0 +1,46 @@
+// fbtool say: speaks a text with the announcement voice into a WAV file.
+#include "Command.h"
+
+#include "sound/EspeakVoice.h"
+#include "sound/JapaneseReader.h"
+#include "sound/PcmWavFile.h"
+
+#include <iostream>
+
+namespace {
+
+int run(const std::vector<std::string> &given)
+{
+    std::vector<std::string> args = given;
+    std::string wav;
+    if (!fb::tool::TakeOption(args, "--wav", wav) || args.size() != 1) {
+        std::cerr << "usage: fbtool say TEXT --wav OUT.wav\n";
+        return 2;
+    }
+    std::string error;
+    auto reader = fb::JapaneseReader::create(error, fb::FindUserDictionary());
+    auto voice = reader ? fb::EspeakVoice::create(error) : nullptr;
+    if (!voice) {
+        std::cerr << "fbtool say: " << error << "\n";
+        return 1;
+    }
+    const std::string kana = reader->Read(args[0]);
+    std::cout << kana << "\n";
+    fb::PcmBuffer pcm;
+    if (!voice->Synthesize(kana, fb::VoiceSettings {}, pcm)) {
+        std::cerr << "fbtool say: the voice could not speak the text\n";
+        return 1;
+    }
+    if (!fb::WritePcmWav(wav, pcm, error)) {
+        std::cerr << wav << ": " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+const fb::tool::CommandRegistration reg {
+    {"say",
+     "  fbtool say TEXT --wav OUT.wav   speaks TEXT into a WAV file and prints its reading\n",
+     run}};
+
+} // namespace
