@@ -1,5 +1,7 @@
 #include "SdlAudioOut.h"
 
+#include "platform/ExecutablePath.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -26,7 +28,8 @@ SdlAudioOut::SdlAudioOut()
             return;
     }
     // No usable device: the program goes on, silently, with the same timing.
-    std::fprintf(stderr, "fareboard: no audio device (%s); sounds play silently\n", SDL_GetError());
+    std::fprintf(stderr, "%s: no audio device (%s); sounds play silently\n",
+                 ExecutableBaseName().c_str(), SDL_GetError());
     SDL_AudioQuit();
     if (SDL_AudioInit("dummy") == 0) {
         m_dummyInit = true;
