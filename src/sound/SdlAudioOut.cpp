@@ -22,6 +22,9 @@ constexpr int DummyFrames = OutputRate / 100;
 
 SdlAudioOut::SdlAudioOut()
 {
+    // The audio subsystem brings SDL's events, which would take over SIGINT and SIGTERM and
+    // leave the program deaf to them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         m_subsystem = true;
         if (openDevice())

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +49,19 @@ TEST_F(SdlAudioOutTest, WithoutADeviceASynchronousPlayStillLastsItsSound)
         EXPECT_GE(ms.count(), 190);
         EXPECT_LT(ms.count(), 800);
         EXPECT_EQ(waiter.waits, 1);
+    }
+}
+
+TEST_F(SdlAudioOutTest, LeavesTheProgramsSignalsAlone)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        struct sigaction before = {}, during = {};
+        sigaction(signal, nullptr, &before);
+        SdlAudioOut out;
+        sigaction(signal, nullptr, &during);
+        EXPECT_EQ(during.sa_handler, before.sa_handler);
     }
 }
 

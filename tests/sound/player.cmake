@@ -1,5 +1,6 @@
 list(APPEND CORE_TEST_SOURCES ChannelTest.cpp SoundDecoderTest.cpp MixerTest.cpp
      SdlAudioOutTest.cpp)
+list(APPEND UI_TEST_SOURCES SyncPlayUiTest.cpp)
 list(APPEND TEST_LIBS fb_media)
 
 # Decoder fixtures made by real encoders: a 48 kHz mono WAV from sox and an MP3 from lame.
