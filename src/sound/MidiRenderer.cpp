@@ -35,15 +35,20 @@ void trimSilentTail(std::vector<float> &samples)
 
 } // namespace
 
-void MidiRenderer::SettingsDeleter::operator()(fluid_settings_t *s) const
+struct MidiRenderer::Engine
 {
-    delete_fluid_settings(s);
-}
-
-void MidiRenderer::SynthDeleter::operator()(fluid_synth_t *s) const
-{
-    delete_fluid_synth(s);
-}
+    struct SettingsDeleter
+    {
+        void operator()(fluid_settings_t *s) const { delete_fluid_settings(s); }
+    };
+    struct SynthDeleter
+    {
+        void operator()(fluid_synth_t *s) const { delete_fluid_synth(s); }
+    };
+    // In this order the synth is freed before its settings.
+    std::unique_ptr<fluid_settings_t, SettingsDeleter> settings;
+    std::unique_ptr<fluid_synth_t, SynthDeleter> synth;
+};
 
 MidiRenderer::MidiRenderer(std::string soundFont)
     : m_soundFont(std::move(soundFont))
@@ -53,29 +58,30 @@ MidiRenderer::~MidiRenderer() = default;
 
 bool MidiRenderer::ensureSynth(std::string &error)
 {
-    if (m_synth)
+    if (m_engine)
         return true;
     // Failures come back as error texts; the synthesiser's own log would only clutter stderr.
-    fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
-    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
-    m_settings.reset(new_fluid_settings());
-    if (!m_settings) {
+    for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(level, nullptr, nullptr);
+    auto engine = std::make_unique<Engine>();
+    engine->settings.reset(new_fluid_settings());
+    if (!engine->settings) {
         error = "MIDI synthesiser settings could not be made";
         return false;
     }
-    fluid_settings_setnum(m_settings.get(), "synth.sample-rate", OutputRate);
-    fluid_settings_setnum(m_settings.get(), "synth.gain", 0.8);
-    fluid_settings_setint(m_settings.get(), "synth.lock-memory", 0);
+    fluid_settings_t *settings = engine->settings.get();
+    fluid_settings_setnum(settings, "synth.sample-rate", OutputRate);
+    fluid_settings_setnum(settings, "synth.gain", 0.8);
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
     // The player follows the samples we render, not the wall clock.
-    fluid_settings_setstr(m_settings.get(), "player.timing-source", "sample");
-    std::unique_ptr<fluid_synth_t, SynthDeleter> synth(new_fluid_synth(m_settings.get()));
-    if (!synth || fluid_synth_sfload(synth.get(), m_soundFont.c_str(), 1) == FLUID_FAILED) {
+    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    engine->synth.reset(new_fluid_synth(settings));
+    if (!engine->synth
+        || fluid_synth_sfload(engine->synth.get(), m_soundFont.c_str(), 1) == FLUID_FAILED) {
         error = "SoundFont could not be loaded: " + m_soundFont;
         return false;
     }
-    m_synth = std::move(synth);
+    m_engine = std::move(engine);
     return true;
 }
 
@@ -83,12 +89,13 @@ bool MidiRenderer::Render(const std::string &path, PcmBuffer &pcm, std::string &
 {
     if (!ensureSynth(error))
         return false;
+    fluid_synth_t *synth = m_engine->synth.get();
     if (!fluid_is_midifile(path.c_str())) {
         error = "not a MIDI file: " + path;
         return false;
     }
-    fluid_synth_system_reset(m_synth.get());
-    std::unique_ptr<fluid_player_t, PlayerDeleter> player(new_fluid_player(m_synth.get()));
+    fluid_synth_system_reset(synth);
+    std::unique_ptr<fluid_player_t, PlayerDeleter> player(new_fluid_player(synth));
     if (!player || fluid_player_add(player.get(), path.c_str()) != FLUID_OK
         || fluid_player_play(player.get()) != FLUID_OK) {
         error = "not a MIDI file: " + path;
@@ -98,7 +105,7 @@ bool MidiRenderer::Render(const std::string &path, PcmBuffer &pcm, std::string &
     std::vector<float> left(BlockFrames), right(BlockFrames);
     while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING
            && pcm.samples.size() < MaxFrames * 2) {
-        fluid_synth_write_float(m_synth.get(), BlockFrames, left.data(), 0, 1, right.data(), 0, 1);
+        fluid_synth_write_float(synth, BlockFrames, left.data(), 0, 1, right.data(), 0, 1);
         for (int i = 0; i < BlockFrames; ++i) {
             pcm.samples.push_back(left[i]);
             pcm.samples.push_back(right[i]);
@@ -107,11 +114,11 @@ bool MidiRenderer::Render(const std::string &path, PcmBuffer &pcm, std::string &
         // is out and every voice has died away.
         if (fluid_player_get_current_tick(player.get())
                 >= fluid_player_get_total_ticks(player.get())
-            && fluid_synth_get_active_voice_count(m_synth.get()) == 0)
+            && fluid_synth_get_active_voice_count(synth) == 0)
             break;
     }
     player.reset();
-    fluid_synth_system_reset(m_synth.get());
+    fluid_synth_system_reset(synth);
     trimSilentTail(pcm.samples);
     if (pcm.samples.empty()) {
         error = "MIDI file without a sound: " + path;

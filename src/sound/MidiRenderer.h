@@ -2,8 +2,6 @@
 
 #include "sound/SpeechLine.h"
 
-#include <fluidsynth/types.h>
-
 #include <memory>
 #include <string>
 
@@ -27,17 +25,9 @@ public:
 private:
     bool ensureSynth(std::string &error);
 
-    struct SettingsDeleter
-    {
-        void operator()(fluid_settings_t *s) const;
-    };
-    struct SynthDeleter
-    {
-        void operator()(fluid_synth_t *s) const;
-    };
+    struct Engine; // the synthesiser and its settings, kept out of this header
     std::string m_soundFont;
-    std::unique_ptr<fluid_settings_t, SettingsDeleter> m_settings;
-    std::unique_ptr<fluid_synth_t, SynthDeleter> m_synth;
+    std::unique_ptr<Engine> m_engine;
 };
 
 } // namespace fb
