@@ -1,1 +1,2 @@
-target_sources(fb_media PRIVATE ChannelAlias.cpp)
+target_sources(fb_media PRIVATE ChannelAlias.cpp Mixer.cpp MidiRenderer.cpp PcmConvert.cpp
+                                SdlAudioOut.cpp SoundDecoder.cpp mdlSndAPI.cpp)

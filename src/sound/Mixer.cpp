@@ -1,0 +1,91 @@
+#include "Mixer.h"
+
+#include "sound/PcmConvert.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace fb {
+
+AudioOut::PlayId Mixer::StartClip(const std::string &alias, Clip clip)
+{
+    Clip old; // released after the lock is dropped
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Voice &voice = m_channels[alias];
+    old = std::move(voice.clip);
+    voice.clip = std::move(clip);
+    voice.position = 0;
+    voice.id = ++m_lastId;
+    return voice.id;
+}
+
+void Mixer::StopChannel(const std::string &alias)
+{
+    Clip old;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_channels.find(alias);
+    if (it == m_channels.end())
+        return;
+    old = std::move(it->second.clip);
+    it->second.position = 0;
+}
+
+bool Mixer::IsPlaying(AudioOut::PlayId play) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto &[alias, voice] : m_channels) {
+        if (voice.id == play)
+            return !voice.done();
+    }
+    return false;
+}
+
+void Mixer::StartSpeech(PcmBuffer pcm)
+{
+    // Converting can take a while; do it before taking the lock.
+    auto converted = std::make_shared<PcmBuffer>(ToOutputFormat(pcm));
+    Clip clip = std::move(converted);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::swap(m_speech.clip, clip);
+    m_speech.position = 0;
+}
+
+void Mixer::StopSpeech()
+{
+    Clip old;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::swap(m_speech.clip, old);
+    m_speech.position = 0;
+}
+
+bool Mixer::SpeechActive() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_speech.done();
+}
+
+void Mixer::Mix(float *out, size_t frames)
+{
+    const size_t samples = frames * OutputChannels;
+    std::fill(out, out + samples, 0.0f);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto &entry : m_channels)
+        addVoice(entry.second, out, samples);
+    addVoice(m_speech, out, samples);
+    for (size_t i = 0; i < samples; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void Mixer::addVoice(Voice &voice, float *out, size_t samples)
+{
+    if (voice.done())
+        return;
+    const std::vector<float> &source = voice.clip->samples;
+    const size_t n = std::min(samples, source.size() - voice.position);
+    const float *from = source.data() + voice.position;
+    for (size_t i = 0; i < n; ++i)
+        out[i] += from[i];
+    voice.position += n;
+}
+
+} // namespace fb

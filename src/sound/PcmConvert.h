@@ -1,0 +1,11 @@
+#pragma once
+
+#include "sound/SpeechLine.h"
+
+namespace fb {
+
+// pcm at any rate and channel count as 44.1 kHz stereo float, same duration. Mono is doubled
+// onto both sides; of more than two channels the first two are kept.
+PcmBuffer ToOutputFormat(const PcmBuffer &pcm);
+
+} // namespace fb

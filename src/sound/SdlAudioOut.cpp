@@ -1,0 +1,128 @@
+#include "SdlAudioOut.h"
+
+#include "platform/ExecutablePath.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace fb {
+
+namespace {
+
+constexpr int DeviceFrames = 512;
+// On the dummy driver a buffer of whole milliseconds keeps the pace exact: it waits
+// frames * 1000 / rate milliseconds, rounded down, per buffer.
+constexpr int DummyFrames = OutputRate / 100;
+
+} // namespace
+
+SdlAudioOut::SdlAudioOut()
+{
+    // The audio subsystem brings SDL's events, which would take over SIGINT and SIGTERM and
+    // leave the program deaf to them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        m_subsystem = true;
+        if (openDevice())
+            return;
+    }
+    // No usable device: the program goes on, silently, with the same timing.
+    std::fprintf(stderr, "%s: no audio device (%s); sounds play silently\n",
+                 ExecutableBaseName().c_str(), SDL_GetError());
+    SDL_AudioQuit();
+    if (SDL_AudioInit("dummy") == 0) {
+        m_dummyInit = true;
+        if (openDevice())
+            return;
+    }
+    m_clockRunning = true;
+    m_clock = std::thread(&SdlAudioOut::runClock, this);
+}
+
+SdlAudioOut::~SdlAudioOut()
+{
+    if (m_device != 0)
+        SDL_CloseAudioDevice(m_device);
+    if (m_clock.joinable()) {
+        m_clockRunning = false;
+        m_clock.join();
+    }
+    if (m_dummyInit && !m_subsystem)
+        SDL_AudioQuit();
+    if (m_subsystem)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioOut::openDevice()
+{
+    const char *driver = SDL_GetCurrentAudioDriver();
+    const bool dummy = driver != nullptr && std::strcmp(driver, "dummy") == 0;
+    SDL_AudioSpec want {};
+    want.freq = OutputRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = OutputChannels;
+    want.samples = static_cast<uint16_t>(dummy ? DummyFrames : DeviceFrames);
+    want.callback = &SdlAudioOut::callback;
+    want.userdata = this;
+    SDL_AudioSpec have {};
+    // No changes allowed: SDL converts to the device, the mixer always sees 44.1 kHz stereo.
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (m_device == 0)
+        return false;
+    SDL_PauseAudioDevice(m_device, 0);
+    return true;
+}
+
+void SdlAudioOut::callback(void *self, uint8_t *stream, int bytes)
+{
+    const size_t frames = static_cast<size_t>(bytes) / (sizeof(float) * OutputChannels);
+    static_cast<SdlAudioOut *>(self)->m_mixer.Mix(reinterpret_cast<float *>(stream), frames);
+}
+
+void SdlAudioOut::runClock()
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<float> block(DeviceFrames * OutputChannels);
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(DeviceFrames) / OutputRate));
+    auto next = Clock::now();
+    while (m_clockRunning) {
+        m_mixer.Mix(block.data(), DeviceFrames);
+        next += period;
+        std::this_thread::sleep_until(next);
+    }
+}
+
+AudioOut::PlayId SdlAudioOut::StartClip(const std::string &alias, Clip clip)
+{
+    return m_mixer.StartClip(alias, std::move(clip));
+}
+
+void SdlAudioOut::StopChannel(const std::string &alias)
+{
+    m_mixer.StopChannel(alias);
+}
+
+bool SdlAudioOut::IsPlaying(PlayId play) const
+{
+    return m_mixer.IsPlaying(play);
+}
+
+SpeechLine &SdlAudioOut::Speech()
+{
+    return m_mixer;
+}
+
+const char *SdlAudioOut::DriverName() const
+{
+    if (m_device == 0)
+        return "clock";
+    const char *driver = SDL_GetCurrentAudioDriver();
+    return driver != nullptr ? driver : "unknown";
+}
+
+} // namespace fb

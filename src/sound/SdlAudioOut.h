@@ -1,0 +1,44 @@
+#pragma once
+
+#include "sound/AudioOut.h"
+#include "sound/Mixer.h"
+
+#include <atomic>
+#include <cstdint>
+#include <thread>
+
+namespace fb {
+
+// The channels and the speech line played through SDL's audio subsystem. Without a usable
+// device it plays to SDL's silent "dummy" driver, and failing that to a clock of its own, so
+// every play keeps its length either way.
+class SdlAudioOut : public AudioOut
+{
+public:
+    SdlAudioOut();
+    ~SdlAudioOut() override;
+    SdlAudioOut(const SdlAudioOut &) = delete;
+    SdlAudioOut &operator=(const SdlAudioOut &) = delete;
+
+    PlayId StartClip(const std::string &alias, Clip clip) override;
+    void StopChannel(const std::string &alias) override;
+    bool IsPlaying(PlayId play) const override;
+    SpeechLine &Speech() override;
+
+    // "pulseaudio", "alsa", "dummy", ... or "clock" for the fallback of our own.
+    const char *DriverName() const;
+
+private:
+    static void callback(void *self, uint8_t *stream, int bytes);
+    bool openDevice();
+    void runClock();
+
+    Mixer m_mixer;
+    uint32_t m_device = 0;
+    bool m_subsystem = false; // SDL_InitSubSystem succeeded
+    bool m_dummyInit = false; // SDL_AudioInit("dummy") by hand
+    std::atomic<bool> m_clockRunning {false};
+    std::thread m_clock;
+};
+
+} // namespace fb
