@@ -1,0 +1,106 @@
+#include "companion/TicketPlugin.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <map>
+#include <mutex>
+
+namespace fb {
+
+namespace {
+
+struct CacheEntry
+{
+    QDateTime modified;
+    qint64 size = 0;
+    std::shared_ptr<const TicketPlugin> plugin;
+    std::string error;
+};
+
+// The picture is only ever read as a picture, and only from inside the plug-in's folder
+// (a link pointing out of it is refused too).
+bool readPicture(const QFileInfo &pluginFile, const TicketDescription &d, QImage &picture,
+                 std::string &error)
+{
+    const QString folder = pluginFile.absoluteDir().canonicalPath();
+    const QFileInfo file(QDir(folder), QString::fromStdString(d.picture));
+    const QString canonical = file.canonicalFilePath();
+    const std::string where = pluginFile.fileName().toStdString() + ":"
+                              + std::to_string(d.pictureLine) + ": ";
+    if (canonical.isEmpty()) {
+        error = where + "the picture '" + d.picture + "' does not exist";
+        return false;
+    }
+    if (!canonical.startsWith(folder + QLatin1Char('/'))) {
+        error = where + "the picture '" + d.picture + "' lies outside the plug-in's folder";
+        return false;
+    }
+    QImageReader reader(canonical);
+    picture = reader.read();
+    if (picture.isNull()) {
+        error = where + "the picture '" + d.picture + "' cannot be read: "
+                + reader.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+CacheEntry load(const QFileInfo &info)
+{
+    CacheEntry entry;
+    entry.modified = info.lastModified();
+    entry.size = info.size();
+    const std::string name = info.fileName().toStdString();
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        entry.error = name + ": cannot be read: " + file.errorString().toStdString();
+        return entry;
+    }
+    const QByteArray bytes = file.readAll();
+    TicketReadResult read = ReadTicketDescription(bytes.toStdString(), name);
+    if (!read.ticket) {
+        entry.error = read.error;
+        return entry;
+    }
+    auto plugin = std::make_shared<TicketPlugin>();
+    plugin->description = std::move(*read.ticket);
+    if (!plugin->description.picture.empty()
+        && !readPicture(info, plugin->description, plugin->picture, entry.error))
+        return entry;
+    entry.plugin = std::move(plugin);
+    return entry;
+}
+
+} // namespace
+
+std::shared_ptr<const TicketPlugin> LoadTicketPlugin(const std::string &path, std::string *error)
+{
+    static std::mutex mutex;
+    static std::map<std::string, CacheEntry> cache;
+
+    auto fail = [error](const std::string &reason) {
+        if (error)
+            *error = reason;
+        return std::shared_ptr<const TicketPlugin>();
+    };
+    if (path.empty())
+        return fail("no plug-in file given");
+    const QFileInfo info(QString::fromStdString(path));
+    if (!info.exists() || !info.isFile())
+        return fail(path + ": no such file");
+
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = cache.find(path);
+    if (it == cache.end() || it->second.modified != info.lastModified()
+        || it->second.size != info.size())
+        it = cache.insert_or_assign(path, load(info)).first;
+    if (!it->second.plugin)
+        return fail(it->second.error);
+    return it->second.plugin;
+}
+
+} // namespace fb
