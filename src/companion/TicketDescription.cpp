@@ -1,5 +1,6 @@
 #include "companion/TicketDescription.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
@@ -393,10 +394,11 @@ TicketDescription parse(const std::string &bytes)
     if (section == Section::Ticket)
         ticketSeen = seen;
 
+    const int lastLine = std::max(lineNo, 1);
     if (!haveTicket)
-        throw ParseError{lineNo, "the [ticket] section is missing"};
+        throw ParseError{lastLine, "the [ticket] section is missing"};
     if (!ticketSeen.count("width") || !ticketSeen.count("height"))
-        throw ParseError{lineNo, "[ticket] needs 'width' and 'height'"};
+        throw ParseError{lastLine, "[ticket] needs 'width' and 'height'"};
     while (!t.notes.empty() && t.notes.back().empty())
         t.notes.pop_back();
     return t;
