@@ -61,15 +61,15 @@ bool isUtf8(const std::string &s)
 int toInt(const std::string &value, int line, long lo, long hi)
 {
     if (value.empty())
-        throw ParseError{line, "a number is missing"};
+        throw ParseError {line, "a number is missing"};
     errno = 0;
     char *end = nullptr;
     const long v = std::strtol(value.c_str(), &end, 10);
     if (*end != '\0' || errno == ERANGE || value.find_first_of(" \t+") != std::string::npos)
-        throw ParseError{line, "'" + value + "' is no whole number"};
+        throw ParseError {line, "'" + value + "' is no whole number"};
     if (v < lo || v > hi)
-        throw ParseError{line, "'" + value + "' lies outside " + std::to_string(lo) + ".."
-                                   + std::to_string(hi)};
+        throw ParseError {
+            line, "'" + value + "' lies outside " + std::to_string(lo) + ".." + std::to_string(hi)};
     return static_cast<int>(v);
 }
 
@@ -78,7 +78,7 @@ uint32_t toColor(const std::string &value, int line)
     const std::string hex = "0123456789abcdefABCDEF";
     if (value.size() != 7 || value[0] != '#'
         || value.find_first_not_of(hex, 1) != std::string::npos)
-        throw ParseError{line, "'" + value + "' is no colour #RRGGBB"};
+        throw ParseError {line, "'" + value + "' is no colour #RRGGBB"};
     return static_cast<uint32_t>(std::strtoul(value.c_str() + 1, nullptr, 16));
 }
 
@@ -93,14 +93,17 @@ std::string toText(const std::string &value)
 TicketField toField(const std::string &value, int line)
 {
     static const std::map<std::string, TicketField> fields = {
-        {"ticket-number", TicketField::TicketNumber}, {"stop-name", TicketField::StopName},
-        {"date", TicketField::Date},                  {"time", TicketField::Time},
-        {"route-number", TicketField::RouteNumber},   {"stop", TicketField::Stop},
+        {"ticket-number", TicketField::TicketNumber},
+        {"stop-name", TicketField::StopName},
+        {"date", TicketField::Date},
+        {"time", TicketField::Time},
+        {"route-number", TicketField::RouteNumber},
+        {"stop", TicketField::Stop},
         {"company", TicketField::Company},
     };
     const auto it = fields.find(value);
     if (it == fields.end())
-        throw ParseError{line, "unknown field '" + value + "'"};
+        throw ParseError {line, "unknown field '" + value + "'"};
     return it->second;
 }
 
@@ -112,7 +115,7 @@ TicketAlign toAlign(const std::string &value, int line)
         return TicketAlign::Center;
     if (value == "right")
         return TicketAlign::Right;
-    throw ParseError{line, "alignment '" + value + "' is none of left, center, right"};
+    throw ParseError {line, "alignment '" + value + "' is none of left, center, right"};
 }
 
 int toWeight(const std::string &value, int line)
@@ -127,7 +130,7 @@ int toWeight(const std::string &value, int line)
 char toCodabarEnd(const std::string &value, int line)
 {
     if (value.size() != 1 || value[0] < 'A' || value[0] > 'D')
-        throw ParseError{line, "'" + value + "' is none of the barcode ends A, B, C, D"};
+        throw ParseError {line, "'" + value + "' is none of the barcode ends A, B, C, D"};
     return value[0];
 }
 
@@ -135,17 +138,19 @@ char toCodabarEnd(const std::string &value, int line)
 std::string toPicture(const std::string &value, int line)
 {
     if (value.empty())
-        throw ParseError{line, "the picture file is missing"};
+        throw ParseError {line, "the picture file is missing"};
     if (value[0] == '/' || value[0] == '\\' || (value.size() > 1 && value[1] == ':'))
-        throw ParseError{line, "the picture must lie in the plug-in's folder, not at an "
-                               "absolute path"};
+        throw ParseError {line,
+                          "the picture must lie in the plug-in's folder, not at an "
+                          "absolute path"};
     size_t start = 0;
     while (start <= value.size()) {
         size_t end = value.find_first_of("/\\", start);
         if (end == std::string::npos)
             end = value.size();
         if (value.compare(start, end - start, "..") == 0)
-            throw ParseError{line, "the picture must lie in the plug-in's folder ('..' leaves it)"};
+            throw ParseError {line,
+                              "the picture must lie in the plug-in's folder ('..' leaves it)"};
         start = end + 1;
     }
     return value;
@@ -171,9 +176,7 @@ const char *sectionName(TicketElementKind kind)
 std::map<std::string, Setter> ticketKeys(TicketDescription &t)
 {
     auto number = [](int32_t &field, long lo, long hi) {
-        return [&field, lo, hi](const std::string &v, int line) {
-            field = toInt(v, line, lo, hi);
-        };
+        return [&field, lo, hi](const std::string &v, int line) { field = toInt(v, line, lo, hi); };
     };
     const long any = 2147483647L;
     PlgInfo &i = t.info;
@@ -206,9 +209,7 @@ std::map<std::string, Setter> elementKeys(TicketElement &e)
     const int lo = -MaxPictureSize;
     const int hi = 2 * MaxPictureSize;
     auto number = [](int &field, int lo, int hi) {
-        return [&field, lo, hi](const std::string &v, int line) {
-            field = toInt(v, line, lo, hi);
-        };
+        return [&field, lo, hi](const std::string &v, int line) { field = toInt(v, line, lo, hi); };
     };
     std::map<std::string, Setter> keys = {
         {"x", number(e.x, lo, hi)},
@@ -263,7 +264,7 @@ void checkElement(const TicketElement &e, const std::set<std::string> &seen)
     const std::string where = std::string("[") + sectionName(e.kind) + "] ";
     auto require = [&](const char *key) {
         if (!seen.count(key))
-            throw ParseError{e.line, where + "needs the key '" + key + "'"};
+            throw ParseError {e.line, where + "needs the key '" + key + "'"};
     };
     require("x");
     require("y");
@@ -277,16 +278,18 @@ void checkElement(const TicketElement &e, const std::set<std::string> &seen)
     if (e.kind == TicketElementKind::Box)
         return;
     if (seen.count("text") == seen.count("field"))
-        throw ParseError{e.line, where + "needs either 'text' or 'field'"};
+        throw ParseError {e.line, where + "needs either 'text' or 'field'"};
     if (e.kind == TicketElementKind::Barcode) {
         if (e.field == TicketField::StopName || e.field == TicketField::Company)
-            throw ParseError{e.line, where + "cannot hold the stop name or the company"};
+            throw ParseError {e.line, where + "cannot hold the stop name or the company"};
         if (e.field == TicketField::None && (e.text.empty() || !IsCodabarData(e.text)))
-            throw ParseError{e.line, where + "text '" + e.text
-                                         + "' holds characters a barcode cannot carry"};
+            throw ParseError {
+                e.line, where + "text '" + e.text + "' holds characters a barcode cannot carry"};
         if (!IsCodabarData(e.prefix) || !IsCodabarData(e.suffix))
-            throw ParseError{e.line, where + "prefix or suffix holds characters a barcode "
-                                             "cannot carry"};
+            throw ParseError {e.line,
+                              where
+                                  + "prefix or suffix holds characters a barcode "
+                                    "cannot carry"};
     }
 }
 
@@ -322,14 +325,14 @@ TicketDescription parse(const std::string &bytes)
         if (!raw.empty() && raw.back() == '\r')
             raw.pop_back();
         if (!isUtf8(raw))
-            throw ParseError{lineNo, "the line is no UTF-8 text"};
+            throw ParseError {lineNo, "the line is no UTF-8 text"};
         const std::string line = trim(raw);
         if (!line.empty() && (line[0] == '#' || line[0] == ';'))
             continue;
 
         if (!line.empty() && line.front() == '[') {
             if (line.back() != ']')
-                throw ParseError{lineNo, "a section header must end with ']'"};
+                throw ParseError {lineNo, "a section header must end with ']'"};
             const std::string name = trim(line.substr(1, line.size() - 2));
             finishElement();
             if (section == Section::Ticket)
@@ -337,7 +340,7 @@ TicketDescription parse(const std::string &bytes)
             seen.clear();
             if (name == "ticket") {
                 if (haveTicket)
-                    throw ParseError{lineNo, "a second [ticket] section"};
+                    throw ParseError {lineNo, "a second [ticket] section"};
                 haveTicket = true;
                 section = Section::Ticket;
                 keys = ticketKeys(t);
@@ -356,7 +359,7 @@ TicketDescription parse(const std::string &bytes)
                 else if (name == "barcode")
                     e.kind = TicketElementKind::Barcode;
                 else
-                    throw ParseError{lineNo, "unknown section [" + name + "]"};
+                    throw ParseError {lineNo, "unknown section [" + name + "]"};
                 e.line = lineNo;
                 t.elements.push_back(e);
                 section = Section::Element;
@@ -376,18 +379,18 @@ TicketDescription parse(const std::string &bytes)
             continue;
         }
         if (section == Section::None)
-            throw ParseError{lineNo, "text before the first section"};
+            throw ParseError {lineNo, "text before the first section"};
 
         const auto eq = line.find('=');
         if (eq == std::string::npos)
-            throw ParseError{lineNo, "expected 'key = value'"};
+            throw ParseError {lineNo, "expected 'key = value'"};
         const std::string key = trim(line.substr(0, eq));
         const std::string value = trim(line.substr(eq + 1));
         const auto it = keys.find(key);
         if (it == keys.end())
-            throw ParseError{lineNo, "unknown key '" + key + "'"};
+            throw ParseError {lineNo, "unknown key '" + key + "'"};
         if (!seen.insert(key).second)
-            throw ParseError{lineNo, "the key '" + key + "' is given twice"};
+            throw ParseError {lineNo, "the key '" + key + "' is given twice"};
         it->second(value, lineNo);
     }
     finishElement();
@@ -396,9 +399,9 @@ TicketDescription parse(const std::string &bytes)
 
     const int lastLine = std::max(lineNo, 1);
     if (!haveTicket)
-        throw ParseError{lastLine, "the [ticket] section is missing"};
+        throw ParseError {lastLine, "the [ticket] section is missing"};
     if (!ticketSeen.count("width") || !ticketSeen.count("height"))
-        throw ParseError{lastLine, "[ticket] needs 'width' and 'height'"};
+        throw ParseError {lastLine, "[ticket] needs 'width' and 'height'"};
     while (!t.notes.empty() && t.notes.back().empty())
         t.notes.pop_back();
     return t;

@@ -39,7 +39,7 @@ struct SymbolDeleter
 
 TicketPainter::TicketPainter(const TicketPlugin &plugin)
     : m_plugin(plugin)
-{}
+{ }
 
 bool TicketPainter::PaintCodabar(QImage &canvas, const QRect &box, const std::string &data,
                                  QColor color)

@@ -29,8 +29,8 @@ bool readPicture(const QFileInfo &pluginFile, const TicketDescription &d, QImage
     const QString folder = pluginFile.absoluteDir().canonicalPath();
     const QFileInfo file(QDir(folder), QString::fromStdString(d.picture));
     const QString canonical = file.canonicalFilePath();
-    const std::string where = pluginFile.fileName().toStdString() + ":"
-                              + std::to_string(d.pictureLine) + ": ";
+    const std::string where
+        = pluginFile.fileName().toStdString() + ":" + std::to_string(d.pictureLine) + ": ";
     if (canonical.isEmpty()) {
         error = where + "the picture '" + d.picture + "' does not exist";
         return false;
@@ -42,8 +42,8 @@ bool readPicture(const QFileInfo &pluginFile, const TicketDescription &d, QImage
     QImageReader reader(canonical);
     picture = reader.read();
     if (picture.isNull()) {
-        error = where + "the picture '" + d.picture + "' cannot be read: "
-                + reader.errorString().toStdString();
+        error = where + "the picture '" + d.picture
+            + "' cannot be read: " + reader.errorString().toStdString();
         return false;
     }
     return true;

@@ -15,7 +15,7 @@ QtPluginHost::QtPluginHost(QListWidget *list1, QPlainTextEdit *txtPlginComment,
     , m_comment(txtPlginComment)
     , m_preview(picSeirikenPrev)
     , m_combo1(combo1)
-{}
+{ }
 
 int32_t QtPluginHost::GetPlgInfo(const std::string &path, PlgInfo &info)
 {

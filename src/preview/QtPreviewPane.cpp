@@ -10,7 +10,7 @@ namespace fb {
 QtPreviewPane::QtPreviewPane(SeirikenPreviewBox *picSeirikenPrev, QComboBox *combo1)
     : m_preview(picSeirikenPrev)
     , m_combo1(combo1)
-{}
+{ }
 
 void QtPreviewPane::ClearToWhite()
 {
@@ -18,8 +18,8 @@ void QtPreviewPane::ClearToWhite()
 }
 
 void QtPreviewPane::DrawTicket(const std::string &path, const std::string &stopName,
-                               const std::string &date, const std::string &time,
-                               int32_t routeNo, int16_t ticketNo, int16_t stop, int16_t company)
+                               const std::string &date, const std::string &time, int32_t routeNo,
+                               int16_t ticketNo, int16_t stop, int16_t company)
 {
     Kel4_DrawSeiriken(path, m_preview->Image(), stopName, date, time, routeNo, ticketNo, stop,
                       company);

@@ -15,9 +15,9 @@ public:
     QtPreviewPane(SeirikenPreviewBox *picSeirikenPrev, QComboBox *combo1);
 
     void ClearToWhite() override;
-    void DrawTicket(const std::string &path, const std::string &stopName,
-                    const std::string &date, const std::string &time, int32_t routeNo,
-                    int16_t ticketNo, int16_t stop, int16_t company) override;
+    void DrawTicket(const std::string &path, const std::string &stopName, const std::string &date,
+                    const std::string &time, int32_t routeNo, int16_t ticketNo, int16_t stop,
+                    int16_t company) override;
     int16_t CompanyIndex() const override;
 
 private:

@@ -18,7 +18,7 @@ SeirikenPreview::SeirikenPreview(const Settings &settings, const DataIo &data,
     , m_clock(clock)
     , m_routeSetDate(std::move(routeSetDate))
     , m_pane(pane)
-{}
+{ }
 
 std::string SeirikenPreview::dateText() const
 {

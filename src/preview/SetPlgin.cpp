@@ -8,7 +8,7 @@ bool SetPlgin(const std::string &path, PluginHost &host)
 {
     if (path.empty())
         return false;
-    PlgInfo info{};
+    PlgInfo info {};
     if (host.GetPlgInfo(path, info) == 0)
         return false;
     host.SetPlgComment(path);

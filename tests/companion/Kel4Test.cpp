@@ -74,12 +74,12 @@ TEST_F(Kel4, GetPlgInfoRefusesWhatIsNoTicket)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QStringLiteral("case%1/t.4SP").arg(n++);
-        const std::string path = c.bytes.empty() ? m_dir.filePath(name).toStdString()
-                                                 : write(name, c.bytes);
-        PlgInfo info{};
+        const std::string path
+            = c.bytes.empty() ? m_dir.filePath(name).toStdString() : write(name, c.bytes);
+        PlgInfo info {};
         EXPECT_EQ(Kel4_GetPlgInfo(path, info), 0);
     }
-    PlgInfo info{};
+    PlgInfo info {};
     EXPECT_EQ(Kel4_GetPlgInfo("", info), 0);
     EXPECT_EQ(Kel4_GetPlgInfo(m_dir.path().toStdString(), info), 0); // a folder
 }
@@ -87,7 +87,7 @@ TEST_F(Kel4, GetPlgInfoRefusesWhatIsNoTicket)
 TEST_F(Kel4, GetPlgInfoFillsTheInfoAndSeesAChangedFile)
 {
     const std::string path = write(QStringLiteral("t.4SP"), numberTicket);
-    PlgInfo info{};
+    PlgInfo info {};
     ASSERT_EQ(Kel4_GetPlgInfo(path, info), 1);
     EXPECT_EQ(info.PrevWidth, 120);
     EXPECT_EQ(info.PrevHeight, 100);
@@ -108,7 +108,7 @@ TEST_F(Kel4, PicturesOutsideThePluginFolderAreRefused)
     QFile::link(m_dir.filePath(QStringLiteral("outside.png")),
                 m_dir.filePath(QStringLiteral("p/link.png")));
     const std::string head = "[ticket]\nwidth = 10\nheight = 10\npicture = ";
-    PlgInfo info{};
+    PlgInfo info {};
     EXPECT_EQ(Kel4_GetPlgInfo(write(QStringLiteral("p/in.4SP"), head + "art/bg.png\n"), info), 1);
     EXPECT_EQ(Kel4_GetPlgInfo(write(QStringLiteral("p/up.4SP"), head + "../outside.png\n"), info),
               0);
@@ -155,8 +155,8 @@ TEST_F(Kel4, DrawnTicketShowsItsNumber)
 
     // A file that no longer loads draws nothing.
     QImage untouched = white(120, 100);
-    Kel4_DrawSeiriken(m_dir.filePath(QStringLiteral("gone.4SP")).toStdString(), untouched, "",
-                      "", "", 0, 88, 1, -1);
+    Kel4_DrawSeiriken(m_dir.filePath(QStringLiteral("gone.4SP")).toStdString(), untouched, "", "",
+                      "", 0, 88, 1, -1);
     EXPECT_EQ(darkPixels(untouched, untouched.rect()), 0);
 }
 
@@ -169,11 +169,8 @@ TEST_F(Kel4, BarcodeDecodesToItsDigits)
         const char *expected;
     };
     const Case cases[] = {
-        {27, "AA", "A0027A"},
-        {0, "BD", "B0000D"},
-        {1234, "CB", "C1234B"},
-        {-5, "DA", "D-0005A"},
-        {9999, "AA", "A9999A"},
+        {27, "AA", "A0027A"},  {0, "BD", "B0000D"},    {1234, "CB", "C1234B"},
+        {-5, "DA", "D-0005A"}, {9999, "AA", "A9999A"},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -224,7 +221,7 @@ void answerDialog(QDate date, bool ok)
 
 TEST(Call_dlg111, FillsTheChosenDateOrNothing)
 {
-    SystemTime t{};
+    SystemTime t {};
     answerDialog(QDate(2024, 5, 1), true);
     ASSERT_NE(Call_dlg111(nullptr, &t), 0);
     EXPECT_EQ(t.wYear, 2024);
@@ -233,12 +230,12 @@ TEST(Call_dlg111, FillsTheChosenDateOrNothing)
     EXPECT_EQ(t.wDayOfWeek, 3); // a Wednesday
     EXPECT_EQ(t.wHour, 0);
 
-    SystemTime sunday{};
+    SystemTime sunday {};
     answerDialog(QDate(2024, 5, 5), true);
     ASSERT_NE(Call_dlg111(nullptr, &sunday), 0);
     EXPECT_EQ(sunday.wDayOfWeek, 0);
 
-    SystemTime cancelled{};
+    SystemTime cancelled {};
     answerDialog(QDate(2030, 1, 1), false);
     EXPECT_EQ(Call_dlg111(nullptr, &cancelled), 0);
     EXPECT_EQ(cancelled.wYear, 0);

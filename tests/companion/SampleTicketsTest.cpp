@@ -14,12 +14,12 @@ const std::string sampleDir = FB_SAMPLE_DIR;
 
 TEST(SampleTickets, BothLoadAndTheBarcodeReadsBack)
 {
-    PlgInfo plain{};
+    PlgInfo plain {};
     ASSERT_EQ(Kel4_GetPlgInfo(sampleDir + "/plain.4SP", plain), 1);
     EXPECT_EQ(plain.CanPrintBarcode, 0);
 
     const std::string path = sampleDir + "/barcode.4SP";
-    PlgInfo info{};
+    PlgInfo info {};
     ASSERT_EQ(Kel4_GetPlgInfo(path, info), 1);
     ASSERT_EQ(info.CanPrintBarcode, 1);
     EXPECT_GE(info.CorpSwitch, 1);

@@ -52,8 +52,8 @@ TEST(TicketDescription, ReadsInfoNotesCompaniesAndElements)
     EXPECT_EQ(t.info.CorpSwitch, 1);
     EXPECT_EQ(t.info.CanPrintBarcode, 0);
     EXPECT_EQ(t.background, 0xFFEE00u);
-    EXPECT_EQ(t.notes, (std::vector<std::string>{"一行目", "", "  三行目"}));
-    EXPECT_EQ(t.companies, (std::vector<std::string>{"さくらが丘交通", "ゆめみ野バス"}));
+    EXPECT_EQ(t.notes, (std::vector<std::string> {"一行目", "", "  三行目"}));
+    EXPECT_EQ(t.companies, (std::vector<std::string> {"さくらが丘交通", "ゆめみ野バス"}));
     ASSERT_EQ(t.elements.size(), 2u);
     const TicketElement &text = t.elements[0];
     EXPECT_EQ(text.kind, TicketElementKind::Text);
@@ -85,8 +85,8 @@ TEST(TicketDescription, RefusesBadFilesWithTheirLine)
         {"unknown key", head + "colour = #000000\n", "t.4SP:4:", "unknown key 'colour'"},
         {"no value sign", head + "print-date 1\n", "t.4SP:4:", "key = value"},
         {"not a number", head + "print-date = yes\n", "t.4SP:4:", "no whole number"},
-        {"number with junk", "[ticket]\nwidth = 100px\nheight = 1\n", "t.4SP:2:",
-         "no whole number"},
+        {"number with junk", "[ticket]\nwidth = 100px\nheight = 1\n",
+         "t.4SP:2:", "no whole number"},
         {"twice", head + "width = 50\n", "t.4SP:4:", "given twice"},
         {"unknown section", head + "[circle]\n", "t.4SP:4:", "unknown section"},
         {"no ticket", "[notes]\nhello\n", "t.4SP:2:", "[ticket] section is missing"},
@@ -94,8 +94,7 @@ TEST(TicketDescription, RefusesBadFilesWithTheirLine)
         {"empty file", "", "t.4SP:1:", "[ticket] section is missing"},
         {"key before section", "width = 1\n", "t.4SP:1:", "before the first section"},
         {"second ticket", head + "[ticket]\n", "t.4SP:4:", "second [ticket]"},
-        {"Shift-JIS bytes", head + "[notes]\n\x90\xae\x97\x9d\x8c\x94\n", "t.4SP:5:",
-         "no UTF-8"},
+        {"Shift-JIS bytes", head + "[notes]\n\x90\xae\x97\x9d\x8c\x94\n", "t.4SP:5:", "no UTF-8"},
         {"bad colour", head + "background = red\n", "t.4SP:4:", "no colour"},
         {"absolute picture", head + "picture = /etc/passwd\n", "t.4SP:4:", "absolute"},
         {"escaping picture", head + "picture = art/../../secret.png\n", "t.4SP:4:", "'..'"},
@@ -113,8 +112,8 @@ TEST(TicketDescription, RefusesBadFilesWithTheirLine)
          head + "[barcode]\nx = 1\ny = 1\nwidth = 5\nheight = 5\nfield = stop-name\n",
          "t.4SP:4:", "cannot hold"},
         {"barcode of letters",
-         head + "[barcode]\nx = 1\ny = 1\nwidth = 5\nheight = 5\ntext = ABC\n", "t.4SP:4:",
-         "cannot carry"},
+         head + "[barcode]\nx = 1\ny = 1\nwidth = 5\nheight = 5\ntext = ABC\n",
+         "t.4SP:4:", "cannot carry"},
         {"barcode end E", head + "[barcode]\nstart = E\n", "t.4SP:5:", "barcode ends"},
     };
     for (const Case &c : cases) {
@@ -139,7 +138,7 @@ TEST(TicketDescription, ElementTextFormatsTheFields)
 {
     TicketDescription t;
     t.companies = {"さくらが丘交通", "ゆめみ野バス"};
-    TicketValues v{"駅前", "05-01-2024", "08:05:09", 12, 7, 3, -1};
+    TicketValues v {"駅前", "05-01-2024", "08:05:09", 12, 7, 3, -1};
     struct Case
     {
         TicketField field;

@@ -54,7 +54,7 @@ int check(std::vector<std::string> args)
         std::cerr << error << "\n";
         return 1;
     }
-    fb::PlgInfo info{};
+    fb::PlgInfo info {};
     fb::Kel4_GetPlgInfo(args[0], info);
     for (const std::string &line : fb::PlgInfoLines(info))
         std::cout << line << "\n";
@@ -77,10 +77,10 @@ int draw(std::vector<std::string> args)
                                     "[--date D] [--time T] [--route R] [--stop S] "
                                     "[--company C] --out PNG");
     const auto ticketNo = static_cast<int16_t>(number("--ticket", ticket, -32768, 32767));
-    const auto stopNo = haveStop ? static_cast<int16_t>(number("--stop", stop, -32768, 32767))
-                                 : ticketNo;
-    const auto routeNo = static_cast<int32_t>(number("--route", route, -2147483647L - 1,
-                                                     2147483647L));
+    const auto stopNo
+        = haveStop ? static_cast<int16_t>(number("--stop", stop, -32768, 32767)) : ticketNo;
+    const auto routeNo
+        = static_cast<int32_t>(number("--route", route, -2147483647L - 1, 2147483647L));
     const auto companyNo = static_cast<int16_t>(number("--company", company, -1, 32767));
 
     auto app = makeApplication();
@@ -119,7 +119,7 @@ int run(const std::vector<std::string> &args)
     throw std::invalid_argument("unknown subcommand '" + args[0] + "'");
 }
 
-const fb::tool::CommandRegistration reg{
+const fb::tool::CommandRegistration reg {
     {"ticket",
      "  fbtool ticket check FILE\n"
      "  fbtool ticket draw FILE --stop-name NAME --ticket N [--date D] [--time T] [--route R]\n"
