@@ -13,18 +13,37 @@ namespace fb {
 
 namespace {
 
+// A file as it was when read: an edit changes its time or its size.
+struct FileStamp
+{
+    QString path;
+    QDateTime modified;
+    qint64 size = -1;
+
+    static FileStamp of(const QString &path)
+    {
+        const QFileInfo info(path);
+        return {path, info.lastModified(), info.exists() ? info.size() : -1};
+    }
+    bool changed() const
+    {
+        const FileStamp now = of(path);
+        return now.modified != modified || now.size != size;
+    }
+};
+
 struct CacheEntry
 {
-    QDateTime modified;
-    qint64 size = 0;
-    std::shared_ptr<const TicketPlugin> plugin;
+    FileStamp plugin;
+    FileStamp picture; // empty path when the plug-in has none
+    std::shared_ptr<const TicketPlugin> loaded;
     std::string error;
 };
 
 // The picture is only ever read as a picture, and only from inside the plug-in's folder
 // (a link pointing out of it is refused too).
 bool readPicture(const QFileInfo &pluginFile, const TicketDescription &d, QImage &picture,
-                 std::string &error)
+                 FileStamp &stamp, std::string &error)
 {
     const QString folder = pluginFile.absoluteDir().canonicalPath();
     const QFileInfo file(QDir(folder), QString::fromStdString(d.picture));
@@ -39,6 +58,7 @@ bool readPicture(const QFileInfo &pluginFile, const TicketDescription &d, QImage
         error = where + "the picture '" + d.picture + "' lies outside the plug-in's folder";
         return false;
     }
+    stamp = FileStamp::of(canonical);
     QImageReader reader(canonical);
     picture = reader.read();
     if (picture.isNull()) {
@@ -52,8 +72,7 @@ bool readPicture(const QFileInfo &pluginFile, const TicketDescription &d, QImage
 CacheEntry load(const QFileInfo &info)
 {
     CacheEntry entry;
-    entry.modified = info.lastModified();
-    entry.size = info.size();
+    entry.plugin = FileStamp::of(info.filePath());
     const std::string name = info.fileName().toStdString();
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) {
@@ -69,9 +88,9 @@ CacheEntry load(const QFileInfo &info)
     auto plugin = std::make_shared<TicketPlugin>();
     plugin->description = std::move(*read.ticket);
     if (!plugin->description.picture.empty()
-        && !readPicture(info, plugin->description, plugin->picture, entry.error))
+        && !readPicture(info, plugin->description, plugin->picture, entry.picture, entry.error))
         return entry;
-    entry.plugin = std::move(plugin);
+    entry.loaded = std::move(plugin);
     return entry;
 }
 
@@ -94,13 +113,14 @@ std::shared_ptr<const TicketPlugin> LoadTicketPlugin(const std::string &path, st
         return fail(path + ": no such file");
 
     std::lock_guard<std::mutex> lock(mutex);
+    // A refused plug-in is read again next time: the operator may be mending it.
     auto it = cache.find(path);
-    if (it == cache.end() || it->second.modified != info.lastModified()
-        || it->second.size != info.size())
+    if (it == cache.end() || !it->second.loaded || it->second.plugin.changed()
+        || (!it->second.picture.path.isEmpty() && it->second.picture.changed()))
         it = cache.insert_or_assign(path, load(info)).first;
-    if (!it->second.plugin)
+    if (!it->second.loaded)
         return fail(it->second.error);
-    return it->second.plugin;
+    return it->second.loaded;
 }
 
 } // namespace fb

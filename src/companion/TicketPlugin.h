@@ -16,8 +16,8 @@ struct TicketPlugin
     QImage picture; // null when the description names none
 };
 
-// Reads the plug-in at path (UTF-8), or gives the reason it is refused. Plug-ins are kept by
-// path and modification time, so a board refresh does not read the file again.
+// Reads the plug-in at path (UTF-8), or gives the reason it is refused. A plug-in is kept by
+// path, modification time and size (its picture's too), so a board refresh reads nothing again.
 std::shared_ptr<const TicketPlugin> LoadTicketPlugin(const std::string &path,
                                                      std::string *error = nullptr);
 

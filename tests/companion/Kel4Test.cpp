@@ -115,6 +115,29 @@ TEST_F(Kel4, PicturesOutsideThePluginFolderAreRefused)
     EXPECT_EQ(Kel4_GetPlgInfo(write(QStringLiteral("p/ln.4SP"), head + "link.png\n"), info), 0);
 }
 
+TEST_F(Kel4, AChangedOrAddedPictureIsReadAgain)
+{
+    const std::string path
+        = write(QStringLiteral("pic.4SP"), "[ticket]\nwidth = 10\nheight = 10\npicture = bg.png\n");
+    PlgInfo info {};
+    EXPECT_EQ(Kel4_GetPlgInfo(path, info), 0); // no picture yet
+
+    const QString picture = m_dir.filePath(QStringLiteral("bg.png"));
+    QImage light(10, 10, QImage::Format_RGB32);
+    light.fill(Qt::white);
+    ASSERT_TRUE(light.save(picture));
+    EXPECT_EQ(Kel4_GetPlgInfo(path, info), 1);
+    QImage canvas = white(10, 10);
+    Kel4_DrawSeiriken(path, canvas, "", "", "", 0, 1, 1, -1);
+    EXPECT_EQ(darkPixels(canvas, canvas.rect()), 0);
+
+    QImage dark(20, 20, QImage::Format_RGB32); // another size makes another file size
+    dark.fill(Qt::black);
+    ASSERT_TRUE(dark.save(picture));
+    Kel4_DrawSeiriken(path, canvas, "", "", "", 0, 1, 1, -1);
+    EXPECT_EQ(darkPixels(canvas, canvas.rect()), 100);
+}
+
 TEST_F(Kel4, NotesAndCompaniesGoToTheirControls)
 {
     const std::string path = write(QStringLiteral("t.4SP"),
