@@ -25,7 +25,7 @@ SeirikenPreviewBox::SeirikenPreviewBox(QWidget *parent)
     QAction *copy = m_menu->addAction(QStringLiteral("コピー(&C)"));
     copy->setObjectName(QStringLiteral("MnuHideCopy"));
     connect(copy, &QAction::triggered, this, &SeirikenPreviewBox::MnuHideCopy_Click);
-    SizePreview(width() > 0 ? width() : 100, height() > 0 ? height() : 100);
+    SizePreview(100, 100);
 }
 
 void SeirikenPreviewBox::SizePreview(int width, int height)
