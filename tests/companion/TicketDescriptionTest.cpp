@@ -95,6 +95,7 @@ TEST(TicketDescription, RefusesBadFilesWithTheirLine)
         {"key before section", "width = 1\n", "t.4SP:1:", "before the first section"},
         {"second ticket", head + "[ticket]\n", "t.4SP:4:", "second [ticket]"},
         {"Shift-JIS bytes", head + "[notes]\n\x90\xae\x97\x9d\x8c\x94\n", "t.4SP:5:", "no UTF-8"},
+        {"overlong UTF-8", head + "[notes]\n\xE0\x80\xAF\n", "t.4SP:5:", "no UTF-8"},
         {"bad colour", head + "background = red\n", "t.4SP:4:", "no colour"},
         {"absolute picture", head + "picture = /etc/passwd\n", "t.4SP:4:", "absolute"},
         {"escaping picture", head + "picture = art/../../secret.png\n", "t.4SP:4:", "'..'"},
