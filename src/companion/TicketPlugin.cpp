@@ -74,6 +74,12 @@ CacheEntry load(const QFileInfo &info)
     CacheEntry entry;
     entry.plugin = FileStamp::of(info.filePath());
     const std::string name = info.fileName().toStdString();
+    // A description is a few kilobytes; a big file is some other file picked by mistake.
+    constexpr qint64 MaxDescriptionBytes = 1024 * 1024;
+    if (info.size() > MaxDescriptionBytes) {
+        entry.error = name + ": too large to be a ticket description";
+        return entry;
+    }
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) {
         entry.error = name + ": cannot be read: " + file.errorString().toStdString();

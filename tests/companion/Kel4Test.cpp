@@ -69,6 +69,7 @@ TEST_F(Kel4, GetPlgInfoRefusesWhatIsNoTicket)
         {"unknown key", "[ticket]\nwidth = 10\nheight = 10\ncolor = #000000\n"},
         {"picture missing", "[ticket]\nwidth = 10\nheight = 10\npicture = none.png\n"},
         {"picture not a picture", "[ticket]\nwidth = 10\nheight = 10\npicture = t.4SP\n"},
+        {"too large", "[ticket]\nwidth = 10\nheight = 10\n" + std::string(1024 * 1024, '#')},
     };
     int n = 0;
     for (const Case &c : cases) {
