@@ -25,6 +25,8 @@ M_Degit::M_Degit(QWidget *parent)
     , m_dialog(Call_dlg100)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The picture covers the whole control.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     resizeToKeta();
 }
 
