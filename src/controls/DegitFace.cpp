@@ -1,9 +1,6 @@
 #include "DegitFace.h"
 
 #include <cmath>
-#include <map>
-#include <memory>
-#include <tuple>
 
 namespace fb {
 
@@ -41,18 +38,6 @@ QString familyFor(int16_t degitStyle)
 }
 
 } // namespace
-
-const DegitFace &DegitFace::get(int16_t degitStyle, int16_t degitSize, const DegitLook &look)
-{
-    const int style = degitStyle == 1 || degitStyle == 2 ? degitStyle : 0;
-    const int size = degitSize >= 1 && degitSize <= 3 ? degitSize : 0;
-    using Key = std::tuple<int, int, int, bool>;
-    static std::map<Key, std::unique_ptr<DegitFace>> faces;
-    auto &slot = faces[Key(style, size, look.charExtra, look.useBold)];
-    if (!slot)
-        slot = std::make_unique<DegitFace>(int16_t(style), int16_t(size), look);
-    return *slot;
-}
 
 int DegitFace::cellWidth(int16_t degitSize)
 {

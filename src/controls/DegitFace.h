@@ -15,8 +15,8 @@ namespace fb {
 class DegitFace
 {
 public:
-    // Cached per style, size class and look; the first use of a combination measures the font.
-    static const DegitFace &get(int16_t degitStyle, int16_t degitSize, const DegitLook &look);
+    // Measures the font; keep the face while style, size class and look stay.
+    DegitFace(int16_t degitStyle, int16_t degitSize, const DegitLook &look);
 
     static int cellWidth(int16_t degitSize);
     static int cellHeight(int16_t degitSize);
@@ -27,8 +27,6 @@ public:
     int textWidth(const QString &drawn) const;
     // The drawn form of shown text: a space becomes the face's full-width blank.
     static QString drawnText(const QString &shown);
-
-    DegitFace(int16_t degitStyle, int16_t degitSize, const DegitLook &look);
 
 private:
     QFont m_font;

@@ -114,6 +114,7 @@ void M_Degit::SetDegitSize(int16_t v)
     const int16_t size = v == 1 || v == 2 || v == 3 ? v : int16_t(0);
     if (size != m_degitSize) {
         m_degitSize = size;
+        m_face.reset();
         dropImages();
     }
     resizeToKeta();
@@ -129,6 +130,7 @@ void M_Degit::SetDegitStyle(int16_t v)
 {
     if (v != m_degitStyle) {
         m_degitStyle = v;
+        m_face.reset();
         dropImages();
     }
     DrawDegit();
@@ -251,6 +253,13 @@ void M_Degit::dropImages()
     m_picture = QImage();
 }
 
+const DegitFace &M_Degit::face()
+{
+    if (!m_face)
+        m_face.emplace(m_degitStyle, m_degitSize, m_look);
+    return *m_face;
+}
+
 const QImage &M_Degit::unlitImage(qreal ratio)
 {
     if (!m_unlit.isNull() && m_unlit.devicePixelRatio() == ratio)
@@ -260,7 +269,7 @@ const QImage &M_Degit::unlitImage(qreal ratio)
     m_unlit.setDevicePixelRatio(ratio);
     m_unlit.fill(toQColor(m_backColor));
     QPainter painter(&m_unlit);
-    const DegitFace &face = DegitFace::get(m_degitStyle, m_degitSize, m_look);
+    const DegitFace &face = this->face();
     painter.setFont(face.font());
     painter.setPen(toQColor(m_baseForeColor));
     painter.drawText(QPoint(0, face.baseline()), QString(m_keta, QLatin1Char('8')));
@@ -279,7 +288,7 @@ const QImage &M_Degit::picture(qreal ratio)
     }
     m_picture = unlitImage(ratio).copy();
     QPainter painter(&m_picture);
-    const DegitFace &face = DegitFace::get(m_degitStyle, m_degitSize, m_look);
+    const DegitFace &face = this->face();
     const QString drawn = DegitFace::drawnText(QString::fromStdString(m_shown));
     painter.setFont(face.font());
     painter.setPen(toQColor(m_degitForeColor));

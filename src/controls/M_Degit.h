@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/DegitFace.h"
 #include "controls/DegitLook.h"
 #include "controls/DegitValue.h"
 #include "settings/Settings.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace fb {
@@ -68,6 +70,7 @@ private:
     void DrawDegit();
     void resizeToKeta();
     void dropImages();
+    const DegitFace &face();
     const QImage &unlitImage(qreal ratio);
     const QImage &picture(qreal ratio);
 
@@ -88,6 +91,7 @@ private:
     // Nothing but the background shows until the first drawing.
     bool m_drawn = false;
     std::string m_shown;
+    std::optional<DegitFace> m_face;
     QImage m_unlit;
     QImage m_picture;
 };
