@@ -64,6 +64,8 @@ DegitFace::DegitFace(int16_t degitStyle, int16_t degitSize, const DegitLook &loo
     m_font.setLetterSpacing(QFont::AbsoluteSpacing, cell.cellWidth - advance + look.charExtra);
     m_metrics = QFontMetricsF(m_font);
     m_baseline = cell.height - 1;
+    m_height = cell.height;
+    m_digitAdvance = textWidth(QStringLiteral("8"));
 }
 
 int DegitFace::textWidth(const QString &drawn) const

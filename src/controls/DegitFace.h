@@ -23,6 +23,9 @@ public:
 
     const QFont &font() const { return m_font; }
     int baseline() const { return m_baseline; }
+    int height() const { return m_height; }
+    // Advance of every digit, the minus and the blank: one cell plus the extra spacing.
+    int digitAdvance() const { return m_digitAdvance; }
     // Width of a text as drawn, in whole pixels.
     int textWidth(const QString &drawn) const;
     // The drawn form of shown text: a space becomes the face's full-width blank.
@@ -32,6 +35,8 @@ private:
     QFont m_font;
     QFontMetricsF m_metrics {QFont()};
     int m_baseline = 0;
+    int m_height = 0;
+    int m_digitAdvance = 0;
 };
 
 } // namespace fb

@@ -115,6 +115,7 @@ void M_Degit::SetDegitSize(int16_t v)
     if (size != m_degitSize) {
         m_degitSize = size;
         m_face.reset();
+        m_glyphs.clear();
         dropImages();
     }
     resizeToKeta();
@@ -131,6 +132,7 @@ void M_Degit::SetDegitStyle(int16_t v)
     if (v != m_degitStyle) {
         m_degitStyle = v;
         m_face.reset();
+        m_glyphs.clear();
         dropImages();
     }
     DrawDegit();
@@ -290,9 +292,13 @@ const QImage &M_Degit::picture(qreal ratio)
     QPainter painter(&m_picture);
     const DegitFace &face = this->face();
     const QString drawn = DegitFace::drawnText(QString::fromStdString(m_shown));
-    painter.setFont(face.font());
-    painter.setPen(toQColor(m_degitForeColor));
-    painter.drawText(QPoint(sizeHint().width() - face.textWidth(drawn), face.baseline()), drawn);
+    const QColor lit = toQColor(m_degitForeColor);
+    const int width = sizeHint().width();
+    if (!m_glyphs.draw(painter, face, lit, ratio, drawn, width)) {
+        painter.setFont(face.font());
+        painter.setPen(lit);
+        painter.drawText(QPoint(width - face.textWidth(drawn), face.baseline()), drawn);
+    }
     return m_picture;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/DegitFace.h"
+#include "controls/DegitGlyphs.h"
 #include "controls/DegitLook.h"
 #include "controls/DegitValue.h"
 #include "settings/Settings.h"
@@ -92,6 +93,7 @@ private:
     bool m_drawn = false;
     std::string m_shown;
     std::optional<DegitFace> m_face;
+    DegitGlyphs m_glyphs;
     QImage m_unlit;
     QImage m_picture;
 };

@@ -65,9 +65,16 @@ TEST(M_DegitPixels, LitPositionsFollowTheShownText)
         const char *lit; // per position: L lit, u unlit only
     };
     const Case cases[] = {
-        {std::string(""), 0, "uuuu"}, {std::string(" "), 0, "uuuu"},  {int16_t(0), 0, "uuuu"},
-        {int16_t(-1), 0, "uuLL"},     {int16_t(230), 0, "uLLL"},      {int16_t(12345), 0, "LLLL"},
-        {int16_t(120), 1, "LLLu"},    {std::string("7 "), 0, "uuLu"},
+        {std::string(""), 0, "uuuu"},
+        {std::string(" "), 0, "uuuu"},
+        {int16_t(0), 0, "uuuu"},
+        {int16_t(-1), 0, "uuLL"},
+        {int16_t(230), 0, "uLLL"},
+        {int16_t(12345), 0, "LLLL"},
+        {int16_t(120), 1, "LLLu"},
+        {std::string("7 "), 0, "uuLu"},
+        // Letters take the text path rather than the cached digits.
+        {std::string("A1"), 0, "uuLL"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
