@@ -78,7 +78,7 @@ void fortyShownTexts(benchmark::State &state)
     const fb::DegitTextRules rules {2, 0, 0, 4};
     for (auto _ : state) {
         for (int i = 0; i < 40; ++i)
-            benchmark::DoNotOptimize(fb::DegitShownText(int16_t(i * 10 - 1), rules));
+            benchmark::DoNotOptimize(fb::degitShownText(int16_t(i * 10 - 1), rules));
     }
 }
 BENCHMARK(fortyShownTexts)->Unit(benchmark::kMicrosecond);

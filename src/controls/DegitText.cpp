@@ -105,7 +105,7 @@ std::string degitPlainText(const DegitValue &value)
     return std::get<std::string>(value);
 }
 
-std::string DegitShownText(const DegitValue &value, const DegitTextRules &rules)
+std::string degitShownText(const DegitValue &value, const DegitTextRules &rules)
 {
     DegitValue copy = value;
 

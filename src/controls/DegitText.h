@@ -25,6 +25,6 @@ std::optional<double> degitNumber(const DegitValue &value);
 std::string degitPlainText(const DegitValue &value);
 
 // Zero rule, zero fill, shift and clipping to the last keta characters, in that order.
-std::string DegitShownText(const DegitValue &value, const DegitTextRules &rules);
+std::string degitShownText(const DegitValue &value, const DegitTextRules &rules);
 
 } // namespace fb

@@ -205,7 +205,7 @@ void M_Degit::SetSettingsDialog(SettingsDialog dialog)
     m_dialog = std::move(dialog);
 }
 
-std::string M_Degit::ShownText() const
+std::string M_Degit::shownText() const
 {
     return m_shown;
 }
@@ -234,7 +234,7 @@ void M_Degit::mouseDoubleClickEvent(QMouseEvent *)
 void M_Degit::DrawDegit()
 {
     const std::string shown
-        = DegitShownText(m_value, DegitTextRules {m_zeroMode, m_fillZero, m_shift, m_keta});
+        = degitShownText(m_value, DegitTextRules {m_zeroMode, m_fillZero, m_shift, m_keta});
     if (m_drawn && shown == m_shown && !m_picture.isNull())
         return;
     m_drawn = true;

@@ -56,7 +56,7 @@ public:
     void SetSettingsDialog(SettingsDialog dialog);
 
     // The characters the last drawing lit, spaces included.
-    std::string ShownText() const;
+    std::string shownText() const;
 
     QSize sizeHint() const override;
 

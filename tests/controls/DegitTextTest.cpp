@@ -27,7 +27,7 @@ void check(const Case &c)
     SCOPED_TRACE(describe(c.value) + " mode " + std::to_string(c.rules.zeroMode) + " fill "
                  + std::to_string(c.rules.fillZero) + " shift " + std::to_string(c.rules.shift)
                  + " keta " + std::to_string(c.rules.keta));
-    EXPECT_EQ(DegitShownText(c.value, c.rules), c.shown);
+    EXPECT_EQ(degitShownText(c.value, c.rules), c.shown);
 }
 
 TEST(DegitText, ZeroRuleTreatsMinusOneZeroAndEmptyByMode)

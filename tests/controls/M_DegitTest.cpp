@@ -86,20 +86,20 @@ TEST(M_Degit, ValueReadsBackAsSetWhileTheShownTextIsTransformed)
         EXPECT_EQ(degit.Value(), v);
     }
     degit.SetValue(int16_t(12345));
-    EXPECT_EQ(degit.ShownText(), "2345");
+    EXPECT_EQ(degit.shownText(), "2345");
 }
 
 TEST(M_Degit, RuleSettersTakeEffectAtTheNextDrawing)
 {
     M_Degit degit;
     degit.SetValue(int16_t(0));
-    EXPECT_EQ(degit.ShownText(), "");
+    EXPECT_EQ(degit.shownText(), "");
     degit.SetZeroMode(1);
     degit.SetFillZero(2);
     degit.SetShift(1);
-    EXPECT_EQ(degit.ShownText(), "");
+    EXPECT_EQ(degit.shownText(), "");
     degit.SetBaseForeColor(degit.BaseForeColor());
-    EXPECT_EQ(degit.ShownText(), "00 ");
+    EXPECT_EQ(degit.shownText(), "00 ");
 }
 
 TEST(M_Degit, ResetDegitLightsOrBlanksAndKeepsTheRules)
@@ -111,14 +111,14 @@ TEST(M_Degit, ResetDegitLightsOrBlanksAndKeepsTheRules)
     degit.SetFillZero(4);
     degit.SetValue(int16_t(7));
     degit.ResetDegit(true);
-    EXPECT_EQ(degit.ShownText(), "88888");
+    EXPECT_EQ(degit.shownText(), "88888");
     EXPECT_EQ(degit.Value(), DegitValue(std::string("88888")));
     EXPECT_EQ(degit.Shift(), 2);
     EXPECT_EQ(degit.ZeroMode(), 3);
     EXPECT_EQ(degit.FillZero(), 4);
     degit.ResetDegit(false);
     // Mode 3 would show an empty text as 0; no rule is in force while blanking.
-    EXPECT_EQ(degit.ShownText(), "");
+    EXPECT_EQ(degit.shownText(), "");
     EXPECT_EQ(degit.Value(), DegitValue(std::string()));
     EXPECT_EQ(degit.ZeroMode(), 3);
 }
@@ -153,7 +153,7 @@ TEST(M_Degit, ShowSetDlgStoresWhatTheDialogGivesAndRedraws)
     EXPECT_EQ(degit.ZeroMode(), 1);
     EXPECT_EQ(degit.Shift(), 9);
     EXPECT_EQ(degit.FillZero(), 2);
-    EXPECT_EQ(degit.ShownText(), std::string(6, ' '));
+    EXPECT_EQ(degit.shownText(), std::string(6, ' '));
 
     // A cancelled dialog leaves its variables alone, so the values stay.
     degit.SetSettingsDialog([](QWidget *, int16_t, int16_t *, int16_t *, int16_t *) { return 0; });
