@@ -186,7 +186,7 @@ void frmOption::Option1_Click(int index)
 void frmOption::Command4_Click()
 {
     SetProp();
-    hide();
+    accept(); // hides; a modal opening returns here
 }
 
 void frmOption::closeEvent(QCloseEvent *event)

@@ -39,7 +39,9 @@ int shots(const std::vector<std::string> &args)
     // The frames that only some choices show are on, so that every control is in the picture.
     settings.PanelAssignMode = 1;
     settings.UseTicketPreview = 1;
+    // As the board's start-up leaves them.
     settings.AutoTicketNumbers = 1;
+    settings.TicketNumberColor = {0x00FFFFFF, 0x00C0FFC0, 0x0080C0FF};
     fb::frmOption dialog(settings, custom, dialogs, opener, msgBox, clock);
     dialog.RefreshFromSettings();
     dialog.show();
