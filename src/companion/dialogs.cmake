@@ -1,0 +1,2 @@
+target_sources(fb_core PRIVATE FileFilter.cpp)
+target_sources(fb_ui PRIVATE QtFileDialogs.cpp QtFolderOpener.cpp)

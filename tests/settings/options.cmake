@@ -1,0 +1,1 @@
+list(APPEND UI_TEST_SOURCES frmOptionTest.cpp OptionPickersTest.cpp)

@@ -1,0 +1,67 @@
+// fbtool options: pictures of the options dialog's pages.
+#include "Command.h"
+
+#include "companion/QtFileDialogs.h"
+#include "companion/QtFolderOpener.h"
+#include "platform/Clock.h"
+#include "platform/QtMsgBox.h"
+#include "resources/FontMap.h"
+#include "settings/frmOption.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+int shots(const std::vector<std::string> &args)
+{
+    if (args.size() != 2 || args[0] != "shots")
+        throw std::invalid_argument("usage: fbtool options shots DIR");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "fbtool";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    fb::InstallFontSubstitutions();
+
+    fb::Settings settings;
+    fb::CustColors custom {};
+    fb::QtFileDialogs dialogs;
+    fb::QtFolderOpener opener;
+    fb::QtMsgBox msgBox;
+    fb::SystemClock clock;
+    // The frames that only some choices show are on, so that every control is in the picture.
+    settings.PanelAssignMode = 1;
+    settings.UseTicketPreview = 1;
+    // As the board's start-up leaves them.
+    settings.AutoTicketNumbers = 1;
+    settings.TicketNumberColor = {0x00FFFFFF, 0x00C0FFC0, 0x0080C0FF};
+    fb::frmOption dialog(settings, custom, dialogs, opener, msgBox, clock);
+    dialog.RefreshFromSettings();
+    dialog.show();
+    const QString folder = QString::fromStdString(args[1]);
+    QDir().mkpath(folder);
+    for (int i = 0; i < 6; ++i) {
+        dialog.Option1[i]->click();
+        app.processEvents();
+        const QString file = QDir(folder).filePath(QStringLiteral("options-page%1.png").arg(i));
+        if (!dialog.grab().save(file)) {
+            std::cerr << "cannot write " << file.toStdString() << "\n";
+            return 1;
+        }
+        std::cout << file.toStdString() << "\n";
+    }
+    std::cout << "client area " << dialog.width() << " x " << dialog.height() << "\n";
+    return 0;
+}
+
+const fb::tool::CommandRegistration reg {
+    {"options", "  fbtool options shots DIR   pictures of the six option pages\n", shots}};
+
+} // namespace
