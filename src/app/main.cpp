@@ -1,11 +1,15 @@
+#include "app/Session.h"
+#include "resources/FontMap.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("fareboard"));
-    window.resize(690, 248);
-    window.show();
+    // The control panel's close is the only way out: it asks, saves and ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    fb::InstallFontSubstitutions();
+    fb::Session session;
+    session.Start();
     return app.exec();
 }

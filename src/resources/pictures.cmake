@@ -1,1 +1,1 @@
-target_sources(fb_ui PRIVATE resources.qrc)
+target_sources(fb_ui PRIVATE resources.qrc BuiltInPictures.cpp)

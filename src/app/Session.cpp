@@ -1,0 +1,260 @@
+#include "Session.h"
+
+#include "board/BoardOptions.h"
+#include "board/Form1.h"
+#include "companion/Call_dlg110.h"
+#include "companion/Kel4.h"
+#include "companion/OsInfo.h"
+#include "controls/ChimeiCtl_B.h"
+#include "controls/M_Degit.h"
+#include "panel/frmCtl.h"
+#include "platform/ExecutablePath.h"
+#include "preview/QtPluginHost.h"
+#include "preview/QtPreviewPane.h"
+#include "preview/SeirikenPreview.h"
+#include "preview/SetPlgin.h"
+#include "route/RouteOperation.h"
+#include "settings/frmOption.h"
+#include "settings/mdlIniIo.h"
+#include "sound/QtSpeech.h"
+#include "sound/mdlM_Tape.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace fb {
+
+Session::Session()
+{
+    m_board = std::make_unique<Form1>(m_msgBox);
+    // The dialog's own load: lists filled, the fixed date of today.
+    m_options = std::make_unique<frmOption>(m_settings, m_custColors, m_fileDialogs,
+                                            m_folderOpener, m_msgBox, m_clock);
+    m_sampleDigit = new M_Degit(m_options->SampleDigitHost());
+    m_sampleDigit->SetDegitSize(0);
+
+    PanelServices services{m_settings, m_dataIo, m_route, m_sound, m_msgBox};
+    services.showOptions = [this] {
+        m_options->exec();
+    };
+    services.showVersion = [this] { showVersion(); };
+    services.tapeNext = [this] { m_tape->TapeNext(); };
+    services.tapeBack = [this] { m_tape->TapeBack(); };
+    services.stopTape = [this] { m_tape->StopTape(); };
+    services.adjustVoice = [this] { m_tape->AdjustVoice(); };
+    services.tapeStepFlag = [this] { return m_tape->GetTapeStepFlag(m_tape->GetTapePos()); };
+    services.releaseTts = [this] { m_tape->ReleaseTts(); };
+    services.saveIni = [this] {
+        SaveIni({*this, m_settings, m_custColors, m_msgBox, m_fileWriter, ExecutableBaseName(),
+                 IniFilePath()});
+    };
+    m_panel = std::make_unique<frmCtl>(std::move(services), *m_board);
+    m_board->SetControlPanel(m_panel.get());
+    m_msgBox.SetOwner(m_panel.get());
+    QObject::connect(m_panel.get(), &frmCtl::shutDown, [] { QCoreApplication::exit(0); });
+
+    m_tape = std::make_unique<mdlM_Tape>(m_settings, m_sound, *m_panel,
+                                         QtSpeech::Factory(m_audio.Speech(), m_panel.get()),
+                                         [] { return GetOsInfo(); });
+    m_previewPane = std::make_unique<QtPreviewPane>(m_panel->picSeirikenPrev, m_panel->Combo1);
+    m_preview = std::make_unique<SeirikenPreview>(
+        m_settings, m_dataIo, m_route, m_clock,
+        [this] { return m_operation ? m_operation->RouteSetDate() : std::string(); },
+        *m_previewPane);
+    m_pluginHost = std::make_unique<QtPluginHost>(m_options->List1(), m_options->txtPlginComment(),
+                                                  m_panel->picSeirikenPrev, m_panel->Combo1);
+    m_operation = std::make_unique<RouteOperation>(
+        RouteOperationDeps{m_settings, m_dataIo, m_route, *m_board, *m_panel, m_sound, *m_tape,
+                           *m_preview, m_msgBox, m_waiter, m_clock, ExecutableBaseName()});
+    m_panel->SetRouteOperation(m_operation.get());
+    wireOptions();
+
+    // The panel's load starts the speech engine.
+    m_tape->InitTts();
+}
+
+Session::~Session() = default;
+
+void Session::wireOptions()
+{
+    m_options->onOk = [this] { SetProp(); };
+    m_options->setPlgin = [this](const std::string &path) {
+        return fb::SetPlgin(path, *m_pluginHost);
+    };
+    m_options->clearCompanyList = [this] { m_panel->Combo1->clear(); };
+    m_options->pickDate = [this](int &year, int &month, int &day) {
+        SystemTime time{};
+        if (Call_dlg111(m_options.get(), &time) == 0)
+            return false;
+        year = time.wYear;
+        month = time.wMonth;
+        day = time.wDay;
+        return true;
+    };
+    m_options->sampleColorsChanged = [this](ColorRef back, ColorRef unlit, ColorRef lit) {
+        SetSampleDigitColors(back, unlit, lit);
+    };
+}
+
+void Session::ModelDefaultSet()
+{
+    m_settings.AutoTicketNumbers = 1;
+    m_options->RefreshFromSettings();
+    m_settings.TicketNumberColor = {0x00FFFFFF, 0x00C0FFC0, 0x0080C0FF};
+    m_options->RefreshFromSettings();
+    m_board->SetPicture(m_board->imgRes[0]);
+    m_board->imgRes[1] = m_board->imgRes[0];
+    m_board->imgRes[2] = m_board->imgRes[0];
+    SetProp();
+}
+
+void Session::Start()
+{
+    m_board->DegitStyleSet();
+    ModelDefaultSet();
+
+    m_panel->show();
+    m_panel->raise();
+    m_board->move(0, 0);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const QSize frame = m_panel->frameGeometry().size();
+        m_panel->move(area.right() + 1 - frame.width(), area.bottom() + 1 - frame.height());
+    }
+    m_board->update();
+
+    LoadIni({*this, m_settings, m_custColors, m_msgBox, m_fileWriter, ExecutableBaseName(),
+             IniFilePath()});
+    m_board->show();
+}
+
+void Session::showVersion()
+{
+    m_board->setEnabled(false);
+    Call_dlg110(m_panel.get(), 1, m_panel->VersionText());
+    m_board->setEnabled(true);
+}
+
+DegitInfo Session::GetDegitInfo(int i) const
+{
+    const M_Degit *d = m_board->Degit.at(static_cast<size_t>(i));
+    return {d->Shift(), d->ZeroMode(), d->FillZero()};
+}
+
+void Session::SetDegitInfo(int i, const DegitInfo &info)
+{
+    M_Degit *d = m_board->Degit.at(static_cast<size_t>(i));
+    d->SetZeroMode(info.ZeroMode);
+    d->SetShift(info.Shift);
+    d->SetFillZero(info.FillZero);
+}
+
+void Session::SetDegitColors(int i, ColorRef back, ColorRef unlit, ColorRef lit)
+{
+    M_Degit *d = m_board->Degit.at(static_cast<size_t>(i));
+    d->SetBackColor(back);
+    d->SetBaseForeColor(unlit);
+    d->SetDegitForeColor(lit);
+}
+
+void Session::SetDegitBlank(int i)
+{
+    m_board->Degit.at(static_cast<size_t>(i))->SetValue(std::string(" "));
+}
+
+void Session::SetTimeDegitColors(int i, ColorRef back, ColorRef unlit, ColorRef lit)
+{
+    M_Degit *d = m_board->TimeDegit.at(static_cast<size_t>(i));
+    d->SetBackColor(back);
+    d->SetBaseForeColor(unlit);
+    d->SetDegitForeColor(lit);
+}
+
+void Session::SetChimeiColors(ColorRef back, ColorRef fore)
+{
+    m_board->ChimeiCtl->SetBackColor(back);
+    m_board->ChimeiCtl->SetForeColor(fore);
+}
+
+void Session::ApplyBacklight()
+{
+    m_panel->Option4_Click(m_panel->SelectedBacklight());
+}
+
+void Session::SetSampleDigitColors(ColorRef back, ColorRef unlit, ColorRef lit)
+{
+    m_sampleDigit->SetBackColor(back);
+    m_sampleDigit->SetBaseForeColor(unlit);
+    m_sampleDigit->SetDegitForeColor(lit);
+    m_sampleDigit->SetValue(std::string("123"));
+}
+
+bool Session::SetPlgin(const std::string &path)
+{
+    return m_options->SetPlgin(path);
+}
+
+void Session::OptionsChanged()
+{
+    m_options->RefreshFromSettings();
+}
+
+CtrlDataInfo Session::GetCtrlDataInfo() const
+{
+    return m_panel->GetCtrlDataInfo();
+}
+
+void Session::SetPanelPosition(int32_t left, int32_t top)
+{
+    m_panel->SetPanelPosition(left, top);
+}
+
+void Session::SetScrollSpeed(int16_t value)
+{
+    m_panel->SetScrollSpeed(value);
+}
+
+void Session::SetScrollWait(int16_t value)
+{
+    m_panel->SetScrollWait(value);
+}
+
+void Session::SetHiddenEntryPanel(int16_t index)
+{
+    m_panel->SetHiddenEntryPanel(index);
+}
+
+void Session::SetPreviewOpen(int16_t check)
+{
+    m_panel->SetPreviewOpen(check);
+}
+
+void Session::SetLateNight(int16_t check)
+{
+    m_panel->SetLateNight(check);
+}
+
+void Session::SendEntryPanelToBack(int16_t index)
+{
+    m_panel->SendEntryPanelToBack(index);
+}
+
+FormInfo Session::GetFormInfo() const
+{
+    FormInfo info;
+    m_board->GetFormInfo(info.BoardLeft, info.BoardTop);
+    return info;
+}
+
+void Session::SetFormInfo(const FormInfo &info)
+{
+    m_board->SetFormInfo(info.BoardLeft, info.BoardTop);
+}
+
+void Session::SetProp()
+{
+    fb::SetProp(m_settings, *m_board, *m_panel);
+}
+
+} // namespace fb

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "companion/QtFileDialogs.h"
+#include "companion/QtFolderOpener.h"
+#include "platform/Clock.h"
+#include "platform/FileReplacer.h"
+#include "platform/QtMsgBox.h"
+#include "platform/QtWaiter.h"
+#include "route/DataIo.h"
+#include "route/RouteState.h"
+#include "settings/IniWindows.h"
+#include "settings/Settings.h"
+#include "sound/SdlAudioOut.h"
+#include "sound/mdlSndAPI.h"
+
+#include <memory>
+
+namespace fb {
+
+class Form1;
+class M_Degit;
+class QtPluginHost;
+class QtPreviewPane;
+class RouteOperation;
+class SeirikenPreview;
+class frmCtl;
+class frmOption;
+class mdlM_Tape;
+
+// The whole running system: the module state, the three windows and the platform services,
+// made once in main() and wired to each other here.
+class Session : public IniWindows
+{
+public:
+    Session();
+    ~Session() override;
+
+    // The board's start-up: board set-up, options, the panel shown, windows placed, settings.
+    void Start();
+
+    Form1 &Board() { return *m_board; }
+    frmCtl &Panel() { return *m_panel; }
+    frmOption &Options() { return *m_options; }
+
+    // IniWindows
+    DegitInfo GetDegitInfo(int i) const override;
+    void SetDegitInfo(int i, const DegitInfo &info) override;
+    void SetDegitColors(int i, ColorRef back, ColorRef unlit, ColorRef lit) override;
+    void SetDegitBlank(int i) override;
+    void SetTimeDegitColors(int i, ColorRef back, ColorRef unlit, ColorRef lit) override;
+    void SetChimeiColors(ColorRef back, ColorRef fore) override;
+    void ApplyBacklight() override;
+    void SetSampleDigitColors(ColorRef back, ColorRef unlit, ColorRef lit) override;
+    bool SetPlgin(const std::string &path) override;
+    void OptionsChanged() override;
+    CtrlDataInfo GetCtrlDataInfo() const override;
+    void SetPanelPosition(int32_t left, int32_t top) override;
+    void SetScrollSpeed(int16_t value) override;
+    void SetScrollWait(int16_t value) override;
+    void SetHiddenEntryPanel(int16_t index) override;
+    void SetPreviewOpen(int16_t check) override;
+    void SetLateNight(int16_t check) override;
+    void SendEntryPanelToBack(int16_t index) override;
+    FormInfo GetFormInfo() const override;
+    void SetFormInfo(const FormInfo &info) override;
+    void SetProp() override;
+
+private:
+    void ModelDefaultSet();
+    void wireOptions();
+    void showVersion();
+
+    QtMsgBox m_msgBox;
+    QtWaiter m_waiter;
+    SystemClock m_clock;
+    Settings m_settings;
+    CustColors m_custColors{};
+    DataIo m_dataIo;
+    RouteState m_route;
+    SdlAudioOut m_audio;
+    mdlSndAPI m_sound{m_audio, m_waiter};
+    QtFileDialogs m_fileDialogs;
+    QtFolderOpener m_folderOpener;
+    FileReplacer m_fileWriter;
+
+    std::unique_ptr<Form1> m_board;
+    std::unique_ptr<frmOption> m_options;
+    M_Degit *m_sampleDigit = nullptr;
+    std::unique_ptr<frmCtl> m_panel;
+    std::unique_ptr<mdlM_Tape> m_tape;
+    std::unique_ptr<QtPreviewPane> m_previewPane;
+    std::unique_ptr<SeirikenPreview> m_preview;
+    std::unique_ptr<QtPluginHost> m_pluginHost;
+    std::unique_ptr<RouteOperation> m_operation;
+};
+
+} // namespace fb

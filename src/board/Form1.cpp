@@ -1,0 +1,241 @@
+#include "Form1.h"
+
+#include "board/BoardLayout.h"
+#include "board/SeirikenNumbers.h"
+#include "controls/ChimeiCtl_B.h"
+#include "controls/M_Degit.h"
+#include "platform/AppError.h"
+#include "platform/MsgBox.h"
+#include "resources/BuiltInPictures.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTime>
+#include <QWindow>
+
+namespace fb {
+
+namespace {
+
+QColor toQColor(ColorRef c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+QLabel *makeLabel(QWidget *parent, const QRect &rect, const QString &caption)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QFont font(QStringLiteral("M_NumC2"));
+    font.setPointSizeF(9.75);
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(pal);
+    return label;
+}
+
+} // namespace
+
+Form1::Form1(MsgBox &msgBox, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_msgBox(msgBox)
+{
+    using namespace BoardLayout;
+    setWindowTitle(QStringLiteral("Form2"));
+    setFixedSize(BoardWidth, BoardHeight);
+    move(105 / 15, 105 / 15);
+    setAutoFillBackground(false);
+
+    imgRes[0] = BuiltInPanelPicture();
+
+    for (int n = 1; n <= 40; ++n) {
+        lblSeiriNum[static_cast<size_t>(n)]
+            = makeLabel(this, LabelRect(n), QString::fromStdString(FullWidthNumber(n, false)));
+        auto *degit = new M_Degit(this);
+        degit->setGeometry(DegitRect(n));
+        Degit[static_cast<size_t>(n)] = degit;
+        connect(degit, &M_Degit::DblClick, this, [this, n] { Degit_DblClick(n); });
+    }
+
+    // Never used by this board model, but part of the window.
+    Degit[0] = new M_Degit(this);
+    Degit[0]->setGeometry(2100 / 15, 30 / 15, 780 / 15, 300 / 15);
+    Degit[0]->hide();
+    lblSeiriNum[0] = makeLabel(this, QRect(1185 / 15, 45 / 15, 780 / 15, 240 / 15),
+                               QStringLiteral("１"));
+    QFont label0Font(QStringLiteral("ＭＳ Ｐゴシック"));
+    label0Font.setPointSizeF(11.25);
+    label0Font.setBold(true);
+    lblSeiriNum[0]->setFont(label0Font);
+    lblSeiriNum[0]->hide();
+
+    const int timeLefts[2] = {5445, 5850};
+    for (int i = 0; i < 2; ++i) {
+        auto *clock = new M_Degit(this);
+        clock->SetKeta(2);
+        clock->move(timeLefts[i] / 15, 30 / 15);
+        clock->hide();
+        TimeDegit[static_cast<size_t>(i)] = clock;
+    }
+
+    ChimeiCtl = new ChimeiCtl_B(this);
+    ChimeiCtl->setGeometry(ChimeiRect());
+    // The board's display is flat, but a stored look is applied without the resize that a
+    // write makes, so the window keeps its full 192 rows.
+    ChimeiCtl->SetForeColor(8438015);
+
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+}
+
+void Form1::SetPicture(const QImage &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void Form1::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    // What the picture leaves uncovered shows the window's grey.
+    p.fillRect(rect(), QColor(192, 192, 192));
+    if (!m_picture.isNull())
+        p.drawImage(0, 0, m_picture);
+}
+
+void Form1::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || childAt(event->position().toPoint()))
+        return;
+    if (QWindow *window = windowHandle())
+        window->startSystemMove();
+}
+
+void Form1::DegitStyleSet()
+{
+    for (int n = 1; n <= 40; ++n) {
+        Degit[static_cast<size_t>(n)]->SetDegitStyle(1);
+        Degit[static_cast<size_t>(n)]->ResetDegit(false);
+    }
+}
+
+void Form1::SeirikenNumSet(int16_t style, int16_t zeroFill)
+{
+    try {
+        const SeirikenCaptions captions = SeirikenCaptionsFor(style, zeroFill);
+        QLabel *first = lblSeiriNum[1];
+        QFont font(QString::fromStdString(captions.label1Font));
+        font.setPointSizeF(10);
+        if (captions.label1Text)
+            first->setText(QString::fromStdString(*captions.label1Text));
+        first->setFont(font);
+        for (int n = 1; n <= 40; ++n) {
+            const auto &caption = captions.captions[static_cast<size_t>(n)];
+            if (caption)
+                lblSeiriNum[static_cast<size_t>(n)]->setText(QString::fromStdString(*caption));
+        }
+    } catch (const AppError &e) {
+        m_msgBox.Show(SeirikenErrorText(e.Number(), e.Description()), "エラー！", MsgIcon::Critical,
+                      MsgButtons::Ok);
+    } catch (const std::exception &e) {
+        m_msgBox.Show(SeirikenErrorText(ErrorNumber::Internal, e.what()), "エラー！",
+                      MsgIcon::Critical, MsgButtons::Ok);
+    }
+}
+
+void Form1::SetTicketNumberColor(ColorRef color)
+{
+    for (int n = 1; n <= 40; ++n) {
+        QLabel *label = lblSeiriNum[static_cast<size_t>(n)];
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, toQColor(color));
+        label->setPalette(pal);
+    }
+}
+
+void Form1::SetTicketNumbersVisible(bool visible)
+{
+    for (int n = 1; n <= 40; ++n)
+        lblSeiriNum[static_cast<size_t>(n)]->setVisible(visible);
+}
+
+void Form1::GetFormInfo(int32_t &left, int32_t &top) const
+{
+    left = pos().x() * 15;
+    top = pos().y() * 15;
+}
+
+void Form1::SetFormInfo(int32_t left, int32_t top)
+{
+    move(left / 15, top / 15);
+}
+
+void Form1::Degit_DblClick(int index)
+{
+    M_Degit *clicked = Degit[static_cast<size_t>(index)];
+    if (!clicked->UserSet())
+        return;
+    if (m_controlPanel)
+        m_controlPanel->setEnabled(false);
+    if (clicked->ShowSetDlg() == 1) {
+        const int16_t zeroMode = clicked->ZeroMode();
+        const int16_t shift = clicked->Shift();
+        const int16_t fillZero = clicked->FillZero();
+        for (int n = 1; n <= 40; ++n) {
+            M_Degit *degit = Degit[static_cast<size_t>(n)];
+            const DegitValue value = degit->Value();
+            degit->SetShift(shift);
+            degit->SetFillZero(fillZero);
+            degit->SetZeroMode(zeroMode);
+            degit->SetValue(value);
+        }
+    }
+    if (m_controlPanel)
+        m_controlPanel->setEnabled(true);
+}
+
+void Form1::Timer1_Timer()
+{
+    const QString now = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    TimeDegit[0]->SetValue(now.mid(0, 2).toDouble());
+    TimeDegit[1]->SetValue(now.mid(3, 2).toDouble());
+}
+
+void Form1::SetDegitValue(int16_t index, const DegitValue &value)
+{
+    Degit.at(static_cast<size_t>(index))->SetValue(value);
+}
+
+void Form1::ResetDegit(int16_t index, bool lit)
+{
+    Degit.at(static_cast<size_t>(index))->ResetDegit(lit);
+}
+
+void Form1::SetChimei(const std::string &text)
+{
+    ChimeiCtl->SetChimei(QString::fromStdString(text));
+}
+
+void Form1::SetClockTimerEnabled(bool enabled)
+{
+    if (enabled)
+        Timer1.start();
+    else
+        Timer1.stop();
+}
+
+bool Form1::ClockVisible() const
+{
+    return TimeDegit[0]->isVisibleTo(this);
+}
+
+void Form1::SetTimeDegitValue(int16_t index, const DegitValue &value)
+{
+    TimeDegit.at(static_cast<size_t>(index))->SetValue(value);
+}
+
+} // namespace fb

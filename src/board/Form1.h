@@ -1,0 +1,75 @@
+#pragma once
+
+#include "route/BoardView.h"
+#include "settings/Settings.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+
+namespace fb {
+
+class ChimeiCtl_B;
+class M_Degit;
+class MsgBox;
+
+// The fare board: the panel picture, 40 ticket-number labels over 40 fare digits, the
+// stop-name display and a hidden two-digit clock. Borderless; dragged by its face.
+class Form1 : public QWidget, public BoardView
+{
+    Q_OBJECT
+public:
+    explicit Form1(MsgBox &msgBox, QWidget *parent = nullptr);
+
+    std::array<M_Degit *, 41> Degit{};
+    std::array<QLabel *, 41> lblSeiriNum{};
+    std::array<M_Degit *, 2> TimeDegit{};
+    ChimeiCtl_B *ChimeiCtl = nullptr;
+    QTimer Timer1;
+    std::array<QImage, 3> imgRes; // picture stores of the three backlight states
+
+    // The window's picture, drawn at its own size from the top-left.
+    void SetPicture(const QImage &picture);
+    const QImage &Picture() const { return m_picture; }
+
+    void DegitStyleSet();
+    void SeirikenNumSet(int16_t style, int16_t zeroFill);
+    void SetTicketNumberColor(ColorRef color);
+    void SetTicketNumbersVisible(bool visible);
+
+    // Position in twips, as the settings file keeps it.
+    void GetFormInfo(int32_t &left, int32_t &top) const;
+    void SetFormInfo(int32_t left, int32_t top);
+    // The board keeps no region handle, so there is nothing to free.
+    void DeleteRgn() {}
+
+    // The window disabled while a per-digit dialog is open (the control panel).
+    void SetControlPanel(QWidget *panel) { m_controlPanel = panel; }
+    void Degit_DblClick(int index);
+
+    // BoardView
+    void SetDegitValue(int16_t index, const DegitValue &value) override;
+    void ResetDegit(int16_t index, bool lit) override;
+    void SetChimei(const std::string &text) override;
+    void SetClockTimerEnabled(bool enabled) override;
+    bool ClockVisible() const override;
+    void SetTimeDegitValue(int16_t index, const DegitValue &value) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void Timer1_Timer();
+
+    MsgBox &m_msgBox;
+    QImage m_picture;
+    QWidget *m_controlPanel = nullptr;
+};
+
+} // namespace fb

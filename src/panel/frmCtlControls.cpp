@@ -1,0 +1,279 @@
+// The control panel's controls at their design places.
+#include "frmCtl.h"
+
+#include "panel/PanelStyle.h"
+#include "preview/SeirikenPreviewBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace fb {
+
+using PanelStyle::Font;
+using PanelStyle::Place;
+using PanelStyle::Rgb;
+
+namespace {
+
+QLabel *label(QWidget *parent, const QString &text, int l, int t, int w, int h, const QString &css,
+              Qt::Alignment align = Qt::AlignCenter)
+{
+    auto *lbl = new QLabel(text, parent);
+    Place(lbl, l, t, w, h);
+    lbl->setAlignment(align);
+    lbl->setStyleSheet(css);
+    return lbl;
+}
+
+QPushButton *button(QWidget *parent, const QString &text, int l, int t, int w, int h,
+                    const QString &css = QString())
+{
+    auto *b = new QPushButton(text, parent);
+    Place(b, l, t, w, h);
+    b->setFocusPolicy(Qt::TabFocus);
+    if (!css.isEmpty())
+        b->setStyleSheet(css);
+    return b;
+}
+
+// A button-style check box or option button with its own colours.
+QString graphical(const QString &back, const QString &fore = QStringLiteral("#000000"))
+{
+    return QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid #808080;"
+                          " border-top-color: #ffffff; border-left-color: #ffffff; padding: 0; }"
+                          "QPushButton:checked, QPushButton:pressed { border-color: #404040;"
+                          " border-bottom-color: #ffffff; border-right-color: #ffffff; }"
+                          "QPushButton:disabled { color: #808080; }")
+        .arg(back, fore);
+}
+
+QListWidget *digitList(QWidget *parent, int left, int width)
+{
+    auto *list = new QListWidget(parent);
+    for (int d = 0; d <= 9; ++d)
+        list->addItem(QString::number(d));
+    Place(list, left, 915, width, 315);
+    list->setFont(Font("ＭＳ ゴシック", 12.75));
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setStyleSheet(QStringLiteral("QListWidget { background: white; color: black; border: 1px "
+                                       "solid #808080; padding: 0; }"
+                                       "QListWidget::item { padding: 0; margin: 0; }"
+                                       "QScrollBar:vertical { width: 12px; }"));
+    return list;
+}
+
+} // namespace
+
+void frmCtl::buildEntryPanels()
+{
+    const QString white = QStringLiteral("color: white; background: transparent;");
+    for (int i = 0; i < 2; ++i) {
+        auto *frame = new QFrame(this);
+        Place(frame, 30, -60, 1995, 2625);
+        frame->setAutoFillBackground(true);
+        frame->setStyleSheet(QStringLiteral("QFrame#entry { background: black; }"));
+        frame->setObjectName(QStringLiteral("entry"));
+        frame->installEventFilter(this);
+        Frame1[static_cast<size_t>(i)] = frame;
+    }
+
+    // The list panel.
+    QFrame *lists = Frame1[0];
+    QLabel *label5 = label(lists, QStringLiteral("系統設定"), 225, 255, 1530, 375, white);
+    label5->setFont(Font("ＭＳ Ｐゴシック", 14.25));
+    label(lists, QStringLiteral("系　統"), 240, 705, 705, 240,
+          QStringLiteral("color: white; background: black;"));
+    const int routeLefts[5] = {90, 285, 480, 675, 870};
+    for (int i = 0; i < 5; ++i) {
+        List2[static_cast<size_t>(i)] = digitList(lists, routeLefts[i], 465);
+        connect(List2[static_cast<size_t>(i)], &QListWidget::itemSelectionChanged, this,
+                [this] { playEntrySound(1); });
+    }
+    label(lists, QStringLiteral("区間"), 1425, 705, 360, 240,
+          QStringLiteral("color: white; background: black;"), Qt::AlignLeft | Qt::AlignVCenter);
+    const int sectionLefts[3] = {1230, 1470, 1710};
+    for (int i = 0; i < 3; ++i) {
+        List3[static_cast<size_t>(i)] = digitList(lists, sectionLefts[i], 225);
+        List3[static_cast<size_t>(i)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        connect(List3[static_cast<size_t>(i)], &QListWidget::itemSelectionChanged, this,
+                [this] { playEntrySound(0); });
+    }
+    auto *separator = new QFrame(lists);
+    Place(separator, 1065, 825, 165, 465);
+    separator->setStyleSheet(QStringLiteral("background: black;"));
+    Command1[0] = button(lists, QStringLiteral("リセット"), 105, 1455, 1845, 315);
+
+    // The keypad panel.
+    QFrame *keypad = Frame1[1];
+    auto *label9 = label(keypad, QString(), 255, 165, 1545, 330,
+                         QStringLiteral("background: transparent; border: 1px solid #c0c0c0;"));
+    label9->lower();
+    const QString orange = QStringLiteral("color: %1; background: transparent;").arg(Rgb(255, 128, 0));
+    Label2[0] = label(keypad, QString(), 225, 180, 810, 315, orange, Qt::AlignRight | Qt::AlignVCenter);
+    Label2[1] = label(keypad, QStringLiteral("-"), 1125, 180, 150, 150,
+                      QStringLiteral("color: %1; background: black;").arg(Rgb(255, 128, 0)),
+                      Qt::AlignRight | Qt::AlignTop);
+    Label2[2] = label(keypad, QString(), 1290, 180, 465, 270, orange, Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel *display : Label2)
+        display->setFont(Font("ＭＳ ゴシック", 14.25));
+
+    // Keys by row from the top: 7 8 9 / 4 5 6 / 1 2 3 / 0 系統 区間.
+    const int keyAt[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, 10, 11}};
+    const int lefts[3] = {330, 810, 1290};
+    const int tops[4] = {570, 975, 1395, 1815};
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const int index = keyAt[row][col];
+            const bool digit = index <= 9;
+            const QString caption = digit ? QString::number(index)
+                                          : (index == 10 ? QStringLiteral("系統") : QStringLiteral("区間"));
+            // Rounded keys: the panel's keys are rounded rectangles inside their places.
+            const QString css = QStringLiteral("QPushButton { background: %1; color: black;"
+                                               " border: 1px solid #606060; border-radius: 3px;"
+                                               " margin: 2px 2px 1px 2px; padding: 0; }"
+                                               "QPushButton:pressed { background: #a0a0a0; }")
+                                    .arg(digit ? Rgb(224, 224, 224) : Rgb(255, 255, 0));
+            QPushButton *key = button(keypad, caption, lefts[col], tops[row], 450,
+                                      index == 0 ? 405 : 390, css);
+            key->setFont(digit ? Font("ＭＳ Ｐゴシック", 15.75, true) : Font("ＭＳ Ｐゴシック", 8.25));
+            CommandButton1[static_cast<size_t>(index)] = key;
+            connect(key, &QPushButton::clicked, this, [this, index] { CommandButton1_Click(index); });
+        }
+    }
+    Command1[1] = button(keypad, QStringLiteral("リセット"), 330, 2250, 1380, 315);
+
+    for (int i = 0; i < 2; ++i)
+        connect(Command1[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { Command1_Click(i); });
+    // Before any settings file exists the keypad is the panel in front.
+    Frame1[0]->lower();
+}
+
+void frmCtl::buildOperationControls()
+{
+    const QString yellow = graphical(Rgb(255, 255, 0));
+    Check1 = button(this, QStringLiteral("表示消去"), 2130, 75, 1275, 375, graphical(Rgb(192, 192, 192)));
+    Check1->setCheckable(true);
+    Check1->setEnabled(false);
+    connect(Check1, &QPushButton::clicked, this, [this] { Check1_Click(); });
+
+    Command2[0] = button(this, QStringLiteral("データ\n戻し"), 2070, 495, 645, 750, yellow);
+    Command2[1] = button(this, QStringLiteral("データ\n送り"), 2730, 495, 690, 750, yellow);
+    for (int i = 0; i < 2; ++i) {
+        Command2[static_cast<size_t>(i)]->setEnabled(false);
+        connect(Command2[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { Command2_Click(i); });
+    }
+
+    grpM_Tape = new QGroupBox(QStringLiteral("音合使用不可"), this);
+    Place(grpM_Tape, 2085, 1260, 1290, 1275);
+    grpM_Tape->setStyleSheet(QStringLiteral(
+        "QGroupBox { background: %1; border: 1px solid #606060; margin-top: 0; padding-top: 14px; }"
+        "QGroupBox::title { subcontrol-origin: padding; left: 3px; top: 1px; color: %2; }")
+                                 .arg(Rgb(150, 150, 150), Rgb(255, 255, 0)));
+    grpM_Tape->setEnabled(false);
+    const QString green = graphical(Rgb(0, 192, 0));
+    cmdTapeBack = button(grpM_Tape, QStringLiteral("戻し"), 75, 225, 585, 690, green);
+    cmdTapeNext = button(grpM_Tape, QStringLiteral("送り"), 660, 225, 570, 690, green);
+    cmdTapeStop = button(grpM_Tape, QStringLiteral("■"), 75, 930, 585, 300);
+    cmdTapeSet = button(grpM_Tape, QStringLiteral("調整"), 660, 930, 570, 300);
+    for (QPushButton *b : {cmdTapeBack, cmdTapeNext, cmdTapeStop, cmdTapeSet})
+        b->setEnabled(false);
+    connect(cmdTapeNext, &QPushButton::clicked, this, [this] { cmdTapeNext_Click(); });
+    connect(cmdTapeBack, &QPushButton::clicked, this, [this] { cmdTapeBack_Click(); });
+    connect(cmdTapeStop, &QPushButton::clicked, this, [this] {
+        if (m_services.stopTape)
+            m_services.stopTape();
+    });
+    connect(cmdTapeSet, &QPushButton::clicked, this, [this] {
+        if (m_services.adjustVoice)
+            m_services.adjustVoice();
+    });
+
+    auto *frame2 = new QGroupBox(QStringLiteral("バックライト"), this);
+    Place(frame2, 3465, 60, 1695, 720);
+    frame2->setStyleSheet(QStringLiteral(
+        "QGroupBox { background: black; border: 1px solid #808080; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; color: white; padding: 0 2px; }"));
+    const char *captions[3] = {"OFF", "ON1", "ON2"};
+    const QString fores[3] = {Rgb(0, 0, 0), Rgb(255, 0, 0), Rgb(0, 0, 255)};
+    const int lefts[3] = {75, 615, 1140};
+    m_backlightGroup.setExclusive(true);
+    for (int i = 0; i < 3; ++i) {
+        QPushButton *b = button(frame2, QString::fromLatin1(captions[i]), lefts[i], 330, 510, 330,
+                                graphical(Rgb(192, 192, 192), fores[i]));
+        b->setCheckable(true);
+        m_backlightGroup.addButton(b, i);
+        Option4[static_cast<size_t>(i)] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { Option4_Click(static_cast<int16_t>(i)); });
+    }
+    Option4[0]->setChecked(true);
+
+    Frame6 = new QFrame(this);
+    Place(Frame6, 3450, 780, 1725, 1410);
+    Frame6->setStyleSheet(QStringLiteral("QFrame#frame6 { background: black; }"));
+    Frame6->setObjectName(QStringLiteral("frame6"));
+    const QString white = QStringLiteral("color: white; background: transparent;");
+    const QString readout = QStringLiteral("color: %1; background: black; border: 1px solid #c0c0c0;"
+                                           " padding-right: 2px;")
+                                .arg(Rgb(255, 192, 128));
+    label(Frame6, QStringLiteral("ｽｸﾛｰﾙ速度"), 60, 150, 975, 210, white);
+    Label1[0] = label(Frame6, QStringLiteral("1"), 1050, 135, 570, 240, readout,
+                      Qt::AlignRight | Qt::AlignVCenter);
+    label(Frame6, QStringLiteral("ｽｸﾛｰﾙ間隔"), 60, 645, 960, 210, white);
+    Label1[1] = label(Frame6, QStringLiteral("0"), 1050, 615, 570, 240, readout,
+                      Qt::AlignRight | Qt::AlignVCenter);
+    const int sliderPlaces[2][4] = {{120, 405, 1440, 180}, {135, 900, 1410, 180}};
+    const int maxima[2] = {2000, 3000};
+    const int minima[2] = {1, 0};
+    for (int i = 0; i < 2; ++i) {
+        auto *bar = new QScrollBar(Qt::Horizontal, Frame6);
+        Place(bar, sliderPlaces[i][0], sliderPlaces[i][1], sliderPlaces[i][2], sliderPlaces[i][3]);
+        bar->setRange(minima[i], maxima[i]);
+        bar->setInvertedAppearance(true); // the largest value at the left end
+        bar->setSingleStep(1);
+        bar->setPageStep(i == 0 ? 100 : 250);
+        bar->setValue(minima[i]);
+        HScroll1[static_cast<size_t>(i)] = bar;
+        connect(bar, &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
+    }
+    Check2 = new QCheckBox(QStringLiteral("深夜料金"), Frame6);
+    Place(Check2, 105, 1125, 1515, 270);
+    Check2->setAutoFillBackground(true);
+    Check2->setStyleSheet(QStringLiteral("QCheckBox { background: %1; color: %2; padding-left: 2px; }")
+                              .arg(Rgb(0, 0, 128), Rgb(255, 255, 192)));
+
+    Command4 = button(this, QStringLiteral("設定..."), 3450, 2250, 840, 300);
+    Command8 = button(this, QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), 4290, 2250, 870, 300);
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command8, &QPushButton::clicked, this, [this] {
+        if (m_services.showVersion)
+            m_services.showVersion();
+    });
+
+    Check4 = button(this, QStringLiteral(">>"), 4935, 45, 330, 300, graphical(Rgb(192, 192, 192)));
+    Check4->setCheckable(true);
+    Check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+    connect(Check4, &QPushButton::clicked, this, [this] { Check4_Click(); });
+}
+
+void frmCtl::buildPreviewPane()
+{
+    Label4 = label(this, QStringLiteral("整理券プレビュー"), 5370, 135, 1350, 225,
+                   QStringLiteral("color: white; background: transparent;"),
+                   Qt::AlignLeft | Qt::AlignVCenter);
+    picSeirikenPrev = new SeirikenPreviewBox(this);
+    Place(picSeirikenPrev, 5415, 390, 3300, 1395);
+    picSeirikenPrev->SizePreview(3300 / 15, 1395 / 15);
+    Combo1 = new QComboBox(this);
+    Place(Combo1, 5430, 2160, 3000, 300);
+}
+
+} // namespace fb

@@ -1,0 +1,1 @@
+target_sources(fb_ui PRIVATE frmCtl.cpp frmCtlControls.cpp PanelStyle.cpp)
