@@ -25,7 +25,15 @@
 
 namespace fb {
 
-Session::Session()
+Session::Session(SessionSeams seams)
+    : m_msgBox(seams.msgBox ? *seams.msgBox : static_cast<MsgBox &>(m_realMsgBox))
+    , m_waiter(seams.waiter ? *seams.waiter : static_cast<Waiter &>(m_realWaiter))
+    , m_clock(seams.clock ? *seams.clock : static_cast<const Clock &>(m_realClock))
+    , m_fileDialogs(seams.fileDialogs ? *seams.fileDialogs
+                                      : static_cast<FileDialogs &>(m_realFileDialogs))
+    , m_folderOpener(seams.folderOpener ? *seams.folderOpener
+                                        : static_cast<FolderOpener &>(m_realFolderOpener))
+    , m_iniPath(seams.iniPath.empty() ? IniFilePath() : seams.iniPath)
 {
     m_board = std::make_unique<Form1>(m_msgBox);
     // The dialog's own load: lists filled, the fixed date of today.
@@ -45,13 +53,10 @@ Session::Session()
     services.adjustVoice = [this] { m_tape->AdjustVoice(); };
     services.tapeStepFlag = [this] { return m_tape->GetTapeStepFlag(m_tape->GetTapePos()); };
     services.releaseTts = [this] { m_tape->ReleaseTts(); };
-    services.saveIni = [this] {
-        SaveIni({*this, m_settings, m_custColors, m_msgBox, m_fileWriter, ExecutableBaseName(),
-                 IniFilePath()});
-    };
+    services.saveIni = [this] { SaveSettings(); };
     m_panel = std::make_unique<frmCtl>(std::move(services), *m_board);
     m_board->SetControlPanel(m_panel.get());
-    m_msgBox.SetOwner(m_panel.get());
+    m_realMsgBox.SetOwner(m_panel.get());
     QObject::connect(m_panel.get(), &frmCtl::shutDown, [] { QCoreApplication::exit(0); });
 
     m_tape = std::make_unique<mdlM_Tape>(m_settings, m_sound, *m_panel,
@@ -124,9 +129,24 @@ void Session::Start()
     }
     m_board->update();
 
-    LoadIni({*this, m_settings, m_custColors, m_msgBox, m_fileWriter, ExecutableBaseName(),
-             IniFilePath()});
+    LoadSettings();
     m_board->show();
+}
+
+IniIoContext Session::iniContext()
+{
+    return {*this, m_settings, m_custColors, m_msgBox, m_fileWriter, ExecutableBaseName(),
+            m_iniPath};
+}
+
+void Session::SaveSettings()
+{
+    SaveIni(iniContext());
+}
+
+void Session::LoadSettings()
+{
+    LoadIni(iniContext());
 }
 
 void Session::showVersion()

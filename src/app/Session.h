@@ -9,6 +9,7 @@
 #include "route/DataIo.h"
 #include "route/RouteState.h"
 #include "settings/IniWindows.h"
+#include "settings/mdlIniIo.h"
 #include "settings/Settings.h"
 #include "sound/SdlAudioOut.h"
 #include "sound/mdlSndAPI.h"
@@ -27,12 +28,23 @@ class frmCtl;
 class frmOption;
 class mdlM_Tape;
 
+// Platform services the session uses; any left empty is the real one. Tests give their own.
+struct SessionSeams
+{
+    MsgBox *msgBox = nullptr;
+    Waiter *waiter = nullptr;
+    FileDialogs *fileDialogs = nullptr;
+    FolderOpener *folderOpener = nullptr;
+    const Clock *clock = nullptr;
+    std::string iniPath; // empty: beside the executable
+};
+
 // The whole running system: the module state, the three windows and the platform services,
 // made once in main() and wired to each other here.
 class Session : public IniWindows
 {
 public:
-    Session();
+    explicit Session(SessionSeams seams = {});
     ~Session() override;
 
     // The board's start-up: board set-up, options, the panel shown, windows placed, settings.
@@ -41,6 +53,14 @@ public:
     Form1 &Board() { return *m_board; }
     frmCtl &Panel() { return *m_panel; }
     frmOption &Options() { return *m_options; }
+    M_Degit &SampleDigit() { return *m_sampleDigit; }
+    Settings &OptionValues() { return m_settings; }
+    CustColors &Colors() { return m_custColors; }
+    mdlM_Tape &TapeModule() { return *m_tape; }
+    const RouteState &Route() const { return m_route; }
+    const DataIo &Fares() const { return m_dataIo; }
+    void SaveSettings();
+    void LoadSettings();
 
     // IniWindows
     DegitInfo GetDegitInfo(int i) const override;
@@ -70,17 +90,25 @@ private:
     void wireOptions();
     void showVersion();
 
-    QtMsgBox m_msgBox;
-    QtWaiter m_waiter;
-    SystemClock m_clock;
+    IniIoContext iniContext();
+
+    QtMsgBox m_realMsgBox;
+    QtWaiter m_realWaiter;
+    SystemClock m_realClock;
+    QtFileDialogs m_realFileDialogs;
+    QtFolderOpener m_realFolderOpener;
+    MsgBox &m_msgBox;
+    Waiter &m_waiter;
+    const Clock &m_clock;
+    FileDialogs &m_fileDialogs;
+    FolderOpener &m_folderOpener;
+    std::string m_iniPath;
     Settings m_settings;
     CustColors m_custColors{};
     DataIo m_dataIo;
     RouteState m_route;
     SdlAudioOut m_audio;
     mdlSndAPI m_sound{m_audio, m_waiter};
-    QtFileDialogs m_fileDialogs;
-    QtFolderOpener m_folderOpener;
     FileReplacer m_fileWriter;
 
     std::unique_ptr<Form1> m_board;
