@@ -149,6 +149,10 @@ void PreviewPage::Command1_Click()
         txtSeiriPlgDir->setText(QString::fromStdString(path));
         return;
     }
+    // The plug-in in use stays: give the panel back its company names.
+    const std::string current = txtSeiriPlgDir->text().toStdString();
+    if (!current.empty() && setPlgin)
+        setPlgin(current);
     m_context.msgBox.Show("指定したファイルはプラグインでないか、内容が不正です",
                           "プラグインロードエラー", MsgIcon::Critical, MsgButtons::Ok);
 }
