@@ -32,16 +32,12 @@ PanelPage::PanelPage(OptionContext &context, QWidget *parent)
     : OptionPage(QString::fromUtf8("パネルと整理券番号表示"), context, parent)
 {
     auto *page = new QVBoxLayout(this);
-    page->setSpacing(4);
-    auto *columns = new QHBoxLayout;
-    auto *left = new QVBoxLayout;
+    page->setContentsMargins(6, 4, 6, 4);
+    page->setSpacing(3);
     Check1 = new WrapCheckBox(QString::fromUtf8("整理券番号自動表示機能を使用"), this);
-    left->addWidget(Check1);
-    left->addWidget(buildTicketFrame());
-    left->addStretch(1);
-    columns->addLayout(left, 1);
-    columns->addWidget(buildPanelFrame(), 1);
-    page->addLayout(columns);
+    page->addWidget(Check1);
+    page->addWidget(buildTicketFrame());
+    page->addWidget(buildPanelFrame());
     page->addStretch(1);
 
     auto *note
@@ -74,12 +70,15 @@ PanelPage::PanelPage(OptionContext &context, QWidget *parent)
 QWidget *PanelPage::buildTicketFrame()
 {
     Frame3 = new QGroupBox(this);
-    auto *box = new QVBoxLayout(Frame3);
-    box->setSpacing(3);
-    box->addWidget(wrappedLabel(
-        "※ユーザーパネルに直接番号をデザインしている場合には上記チェックをOFFにしてください。",
-        Frame3));
-    box->addWidget(wrappedLabel("整理券番号のバックライトカラー(文字色)", Frame3));
+    auto *grid = new QGridLayout(Frame3);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(
+        wrappedLabel(
+            "※ユーザーパネルに直接番号をデザインしている場合には上記チェックをOFFにしてください。",
+            Frame3),
+        0, 0, 1, 2);
+    grid->addWidget(wrappedLabel("整理券番号のバックライトカラー(文字色)", Frame3), 1, 0);
     auto *colours = new QHBoxLayout;
     const char *captions[3] = {"OFF：", "ON1：", "ON2："};
     for (int i = 0; i < 3; ++i) {
@@ -88,13 +87,15 @@ QWidget *PanelPage::buildTicketFrame()
         colours->addWidget(Command5[i]);
     }
     colours->addStretch(1);
-    box->addLayout(colours);
-    box->addWidget(wrappedLabel("整理券番号表示設定", Frame3));
+    grid->addLayout(colours, 2, 0);
+    grid->addWidget(wrappedLabel("整理券番号表示設定", Frame3), 1, 1);
     Combo2 = new QComboBox(Frame3);
     AddComboItem();
-    box->addWidget(Combo2);
+    grid->addWidget(Combo2, 2, 1);
     Check2 = new WrapCheckBox(QString::fromUtf8("数字が1桁の番号は頭に0を付け足す"), Frame3);
-    box->addWidget(Check2);
+    grid->addWidget(Check2, 3, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     return Frame3;
 }
 
@@ -102,35 +103,39 @@ QWidget *PanelPage::buildPanelFrame()
 {
     Frame4 = new QGroupBox(QString::fromUtf8("本体パネル"), this);
     auto *box = new QVBoxLayout(Frame4);
-    box->setSpacing(3);
+    box->setContentsMargins(6, 2, 6, 4);
+    box->setSpacing(2);
     Option3[0]
         = new WrapRadioButton(QString::fromUtf8("内蔵しているパネルを自動で割り当てる"), Frame4);
     Option3[1] = new WrapRadioButton(QString::fromUtf8("個別に設定する"), Frame4);
-    box->addWidget(Option3[0]);
-    box->addWidget(Option3[1]);
+    auto *modes = new QHBoxLayout;
+    modes->addWidget(Option3[0]);
+    modes->addWidget(Option3[1]);
+    modes->addStretch(1);
+    box->addLayout(modes);
+    auto *states = new QHBoxLayout;
+    states->setSpacing(4);
     const char *captions[3] = {"バックライトOFF時の画像：", "ON1の画像：", "ON2の画像："};
     for (int state = 0; state < 3; ++state) {
         Frame6[state] = new QGroupBox(QString::fromUtf8(captions[state]), Frame4);
         auto *grid = new QGridLayout(Frame6[state]);
-        grid->setContentsMargins(6, 2, 6, 4);
+        grid->setContentsMargins(4, 2, 4, 4);
         grid->setVerticalSpacing(2);
-        Option3[BuiltInButton[state]]
-            = new WrapRadioButton(QString::fromUtf8("内蔵"), Frame6[state]);
+        grid->setHorizontalSpacing(2);
+        Option3[BuiltInButton[state]] = new QRadioButton(QString::fromUtf8("内蔵"), Frame6[state]);
         Option3[UserButton[state]]
-            = new WrapRadioButton(QString::fromUtf8("ユーザーパネル"), Frame6[state]);
+            = new QRadioButton(QString::fromUtf8("ユーザーパネル"), Frame6[state]);
         txtSelectPanel[state] = new QLineEdit(Frame6[state]);
         Command6[state] = new QPushButton(QStringLiteral("..."), Frame6[state]);
         txtSelectPanel[state]->setFixedHeight(21);
         Command6[state]->setFixedSize(27, 21);
-        auto *choices = new QHBoxLayout;
-        choices->addWidget(Option3[BuiltInButton[state]]);
-        choices->addWidget(Option3[UserButton[state]], 1);
-        grid->addLayout(choices, 0, 0, 1, 2);
-        grid->addWidget(txtSelectPanel[state], 1, 0);
-        grid->addWidget(Command6[state], 1, 1);
-        box->addWidget(Frame6[state]);
+        grid->addWidget(Option3[BuiltInButton[state]], 0, 0, 1, 2);
+        grid->addWidget(Option3[UserButton[state]], 1, 0, 1, 2);
+        grid->addWidget(txtSelectPanel[state], 2, 0);
+        grid->addWidget(Command6[state], 2, 1);
+        states->addWidget(Frame6[state], 1);
     }
-    box->addStretch(1);
+    box->addLayout(states);
     return Frame4;
 }
 

@@ -31,7 +31,8 @@ PreviewPage::PreviewPage(OptionContext &context, QWidget *parent)
     : OptionPage(QString::fromUtf8("整理券プレビュー"), context, parent)
 {
     auto *page = new QVBoxLayout(this);
-    page->setSpacing(4);
+    page->setContentsMargins(6, 4, 6, 4);
+    page->setSpacing(3);
     chkUseSeiriPrev = new WrapCheckBox(QString::fromUtf8("整理券プレビュー機能を使用する"), this);
     page->addWidget(chkUseSeiriPrev);
     page->addWidget(buildPluginFrame());
@@ -71,11 +72,11 @@ QGroupBox *PreviewPage::buildPluginFrame()
     grid->addWidget(wrappedLabel("上記プラグインのプロパティ：", Frame10), 2, 0);
     grid->addWidget(wrappedLabel("上記プラグインの特記事項：", Frame10), 2, 1);
     List1 = new QListWidget(Frame10);
-    List1->setFixedHeight(72);
+    List1->setFixedHeight(56);
     txtPlginComment = new QPlainTextEdit(Frame10);
     txtPlginComment->setReadOnly(true);
     txtPlginComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtPlginComment->setFixedHeight(72);
+    txtPlginComment->setFixedHeight(56);
     QPalette grey = txtPlginComment->palette();
     grey.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     txtPlginComment->setPalette(grey);
@@ -148,6 +149,10 @@ void PreviewPage::Command1_Click()
         txtSeiriPlgDir->setText(QString::fromStdString(path));
         return;
     }
+    // The plug-in in use stays: give the panel back its company names.
+    const std::string current = txtSeiriPlgDir->text().toStdString();
+    if (!current.empty() && setPlgin)
+        setPlgin(current);
     m_context.msgBox.Show("指定したファイルはプラグインでないか、内容が不正です",
                           "プラグインロードエラー", MsgIcon::Critical, MsgButtons::Ok);
 }

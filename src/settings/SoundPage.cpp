@@ -23,7 +23,7 @@ QGroupBox *playFrame(std::array<QRadioButton *, 2> &buttons, const char *sync, c
 {
     auto *frame = new QGroupBox(QString::fromUtf8("再生方法"), parent);
     auto *box = new QVBoxLayout(frame);
-    box->setContentsMargins(6, 2, 6, 3);
+    box->setContentsMargins(6, 0, 6, 2);
     box->setSpacing(1);
     buttons[0] = new WrapRadioButton(QString::fromUtf8(sync), frame);
     buttons[1] = new WrapRadioButton(QString::fromUtf8(async), frame);
@@ -40,24 +40,28 @@ SoundPage::SoundPage(OptionContext &context, QWidget *parent)
         context, parent)
 {
     auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(6, 4, 6, 4);
     page->setSpacing(3);
-    auto *top = new QGridLayout;
-    top->setVerticalSpacing(2);
-    addSoundRow(0, this, top, 0, label("系統設定時のサウンド：", this));
-    addSoundRow(1, this, top, 1, label("リセット時のサウンド：", this));
-    page->addLayout(top);
+    auto *top = new QHBoxLayout;
+    auto *rows = new QGridLayout;
+    rows->setVerticalSpacing(2);
+    addSoundRow(0, this, rows, 0, label("系統設定時のサウンド：", this));
+    addSoundRow(1, this, rows, 1, label("リセット時のサウンド：", this));
+    top->addLayout(rows, 1);
 
-    auto *switches = new QHBoxLayout;
+    auto *switches = new QVBoxLayout;
+    switches->setSpacing(2);
     Option5[1] = new QPushButton(QString::fromUtf8("送り・戻し時のサウンド..."), this);
     Option5[0] = new QPushButton(QString::fromUtf8("放送前のサウンド..."), this);
     for (int i : {1, 0}) {
         Option5[i]->setCheckable(true);
+        Option5[i]->setFixedHeight(21);
         switches->addWidget(Option5[i]);
         connect(Option5[i], &QPushButton::clicked, this, [this, i] { Option5_Click(i); });
     }
     groupButtons({Option5[0], Option5[1]});
-    switches->addStretch(1);
-    page->addLayout(switches);
+    top->addLayout(switches);
+    page->addLayout(top);
 
     // Both frames share one place: only the chosen one is shown.
     Frame2[0] = buildPreBroadcastFrame();
@@ -103,7 +107,7 @@ QGroupBox *SoundPage::buildStepFrame()
 {
     auto *frame = new QGroupBox(QString::fromUtf8("送り・戻し時のサウンド"), this);
     auto *box = new QVBoxLayout(frame);
-    box->setContentsMargins(6, 2, 6, 3);
+    box->setContentsMargins(6, 0, 6, 2);
     box->setSpacing(2);
     Frame8 = playFrame(Option6, "同期再生(サウンドが完全に再生された後で運賃切り替え)",
                        "非同期再生(サウンドを再生しながら運賃切り替え)", frame);
@@ -129,6 +133,7 @@ QGroupBox *SoundPage::buildStepFrame()
         Combo1->addItem(QString::number(i));
     Combo1->setCurrentIndex(0);
     Combo1->setMaxVisibleItems(12);
+    Combo1->setFixedHeight(21);
     column->addWidget(Combo1);
     column->addWidget(label("列目", frame));
     column->addWidget(label("のデータが、", frame));
@@ -149,7 +154,7 @@ QGroupBox *SoundPage::buildPreBroadcastFrame()
             "放送前のサウンド：※音声合成放送機能が有効でない場合は以下の設定は意味を持ちません。"),
         this);
     auto *box = new QVBoxLayout(frame);
-    box->setContentsMargins(6, 2, 6, 3);
+    box->setContentsMargins(6, 0, 6, 2);
     box->setSpacing(2);
     Frame9 = playFrame(Option7, "同期再生(サウンドが完全に再生された後で放送開始)",
                        "非同期再生(サウンドを再生しながら放送開始)", frame);

@@ -39,8 +39,10 @@ public:
     }
     QSize minimumSizeHint() const override
     {
+        // Short captions keep their line; long ones may wrap down to a few characters a line.
         const int width
-            = indent() + this->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMM"));
+            = std::min(sizeHint().width(),
+                       indent() + this->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMM")));
         return {width, heightForWidth(sizeHint().width())};
     }
 

@@ -208,7 +208,8 @@ TEST_F(PluginPicker, RefusedPluginIsReportedAndTheOldOneStays)
     dialogs.files = {"/p/bad.4SP"};
     page().Command1->click();
     EXPECT_EQ(companyClears, 1);
-    EXPECT_EQ(loaded, std::vector<std::string> {"/p/bad.4SP"});
+    EXPECT_EQ(loaded, (std::vector<std::string> {"/p/bad.4SP", "/p/old.4SP"}))
+        << "the plug-in in use is read again for its company names";
     ASSERT_EQ(msgBox.shown.size(), 1u);
     EXPECT_EQ(msgBox.shown[0].text, "指定したファイルはプラグインでないか、内容が不正です");
     EXPECT_EQ(msgBox.shown[0].title, "プラグインロードエラー");
@@ -217,6 +218,16 @@ TEST_F(PluginPicker, RefusedPluginIsReportedAndTheOldOneStays)
     EXPECT_EQ(settings.TicketPluginFile, "/p/old.4SP");
     EXPECT_EQ(dialog->List1()->count(), 1);
     EXPECT_EQ(dialog->txtPlginComment()->toPlainText(), QStringLiteral("notes"));
+}
+
+TEST_F(PluginPicker, RefusedPluginWithNoneInUseLoadsNothingElse)
+{
+    page().Command11->click();
+    dialogs.files = {"/p/bad.4SP"};
+    page().Command1->click();
+    EXPECT_EQ(loaded, std::vector<std::string> {"/p/bad.4SP"});
+    EXPECT_EQ(msgBox.shown.size(), 1u);
+    EXPECT_EQ(settings.TicketPluginFile, "");
 }
 
 TEST_F(PluginPicker, AcceptedPluginTakesThePath)
