@@ -65,8 +65,8 @@ Form1::Form1(MsgBox &msgBox, QWidget *parent)
     Degit[0] = new M_Degit(this);
     Degit[0]->setGeometry(2100 / 15, 30 / 15, 780 / 15, 300 / 15);
     Degit[0]->hide();
-    lblSeiriNum[0] = makeLabel(this, QRect(1185 / 15, 45 / 15, 780 / 15, 240 / 15),
-                               QStringLiteral("１"));
+    lblSeiriNum[0]
+        = makeLabel(this, QRect(1185 / 15, 45 / 15, 780 / 15, 240 / 15), QStringLiteral("１"));
     QFont label0Font(QStringLiteral("ＭＳ Ｐゴシック"));
     label0Font.setPointSizeF(11.25);
     label0Font.setBold(true);
@@ -109,9 +109,12 @@ void Form1::paintEvent(QPaintEvent *)
 
 void Form1::mousePressEvent(QMouseEvent *event)
 {
+    // Only the face moves the board: a digit, a label or the stop name keeps its own clicks.
     if (event->button() != Qt::LeftButton || childAt(event->position().toPoint()))
         return;
-    if (QWindow *window = windowHandle())
+    if (m_moveStarter)
+        m_moveStarter();
+    else if (QWindow *window = windowHandle())
         window->startSystemMove();
 }
 
@@ -179,8 +182,22 @@ void Form1::Degit_DblClick(int index)
     M_Degit *clicked = Degit[static_cast<size_t>(index)];
     if (!clicked->UserSet())
         return;
-    if (m_controlPanel)
-        m_controlPanel->setEnabled(false);
+    // The panel comes back even if the dialog throws.
+    struct PanelLock
+    {
+        QWidget *panel;
+        explicit PanelLock(QWidget *p)
+            : panel(p)
+        {
+            if (panel)
+                panel->setEnabled(false);
+        }
+        ~PanelLock()
+        {
+            if (panel)
+                panel->setEnabled(true);
+        }
+    } lock(m_controlPanel);
     if (clicked->ShowSetDlg() == 1) {
         const int16_t zeroMode = clicked->ZeroMode();
         const int16_t shift = clicked->Shift();
@@ -194,13 +211,16 @@ void Form1::Degit_DblClick(int index)
             degit->SetValue(value);
         }
     }
-    if (m_controlPanel)
-        m_controlPanel->setEnabled(true);
 }
 
 void Form1::Timer1_Timer()
 {
-    const QString now = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    ShowTimeOfDay(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
+}
+
+void Form1::ShowTimeOfDay(const std::string &hhmmss)
+{
+    const QString now = QString::fromStdString(hhmmss);
     TimeDegit[0]->SetValue(now.mid(0, 2).toDouble());
     TimeDegit[1]->SetValue(now.mid(3, 2).toDouble());
 }
