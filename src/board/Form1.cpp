@@ -8,11 +8,15 @@
 #include "platform/MsgBox.h"
 #include "resources/BuiltInPictures.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTime>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace fb {
 
@@ -174,7 +178,14 @@ void Form1::GetFormInfo(int32_t &left, int32_t &top) const
 
 void Form1::SetFormInfo(int32_t left, int32_t top)
 {
-    move(left / 15, top / 15);
+    const QRect saved(QPoint(left / 15, top / 15), size());
+    // A place saved on a screen that is gone would leave a board without a frame out of reach.
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const bool reachable = screens.isEmpty()
+        || std::any_of(screens.begin(), screens.end(), [&](const QScreen *screen) {
+                               return screen->availableGeometry().intersects(saved);
+                           });
+    move(reachable ? saved.topLeft() : QPoint(0, 0));
 }
 
 void Form1::Degit_DblClick(int index)

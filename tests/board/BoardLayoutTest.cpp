@@ -69,6 +69,33 @@ TEST(BoardLayout, WindowAndFurtherElements)
     EXPECT_FALSE(board.Timer1.isActive());
 }
 
+TEST(BoardLayout, PositionInTwipsBothWays)
+{
+    test::RecordingMsgBox msgBox;
+    Form1 board(msgBox);
+    struct Case
+    {
+        int32_t left, top;
+        QPoint place;
+        int32_t savedLeft, savedTop;
+    };
+    const Case cases[] = {
+        {1500, 3000, {100, 200}, 1500, 3000},
+        {1507, 14, {100, 0}, 1500, 0}, // within a pixel: the pixel's twips
+        {-1500, 150, {-100, 10}, -1500, 150}, // partly off the left edge, still reachable
+        {9000000, 9000000, {0, 0}, 0, 0}, // off every screen: back to the corner
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + ", " + std::to_string(c.top));
+        board.SetFormInfo(c.left, c.top);
+        EXPECT_EQ(board.pos(), c.place);
+        int32_t left = -1, top = -1;
+        board.GetFormInfo(left, top);
+        EXPECT_EQ(left, c.savedLeft);
+        EXPECT_EQ(top, c.savedTop);
+    }
+}
+
 TEST(BoardLayout, ClockTickShowsHourAndMinute)
 {
     test::RecordingMsgBox msgBox;
