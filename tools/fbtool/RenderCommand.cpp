@@ -90,6 +90,8 @@ struct RenderOptions
     int fillZero = -1; // -1: leave the digits' own rules
     int zeroMode = -1;
     int shift = -1;
+    int numberStyle = 0;
+    bool numberZeroPad = false;
 };
 
 RenderOptions parse(const std::vector<std::string> &arguments)
@@ -122,6 +124,9 @@ RenderOptions parse(const std::vector<std::string> &arguments)
         o.zeroMode = number(value, 0, 3, "--zero-mode");
     if (fb::tool::TakeOption(args, "--shift", value))
         o.shift = number(value, 0, 3, "--shift");
+    if (fb::tool::TakeOption(args, "--number-style", value))
+        o.numberStyle = number(value, 0, 11, "--number-style");
+    o.numberZeroPad = fb::tool::TakeFlag(args, "--number-zero-pad");
     if (!args.empty())
         throw std::invalid_argument("unknown argument " + args.front());
     return o;
@@ -190,7 +195,10 @@ int render(const RenderOptions &o)
     fb::Settings &settings = session.OptionValues();
     settings.FareDataDir = o.dataDir;
     settings.TapeDataDir = o.dataDir;
+    settings.TicketNumberStyle = static_cast<int16_t>(o.numberStyle);
+    settings.TicketNumberZeroPad = o.numberZeroPad ? 1 : 0;
     session.OptionsChanged();
+    session.SetProp();
     fb::frmCtl &panel = session.Panel();
     if (o.backlight != 0)
         panel.Option4[static_cast<size_t>(o.backlight)]->click();
@@ -228,7 +236,8 @@ const fb::tool::CommandRegistration reg {
     {"render",
      "  fbtool render --data DIR --route R --section S --out BOARD.png [--stop N]\n"
      "        [--late-night] [--advance MS] [--scale 1-4] [--backlight 0-2]\n"
-     "        [--fill-zero N] [--zero-mode M] [--shift N]   the fare board after a route setting\n",
+     "        [--fill-zero N] [--zero-mode M] [--shift N] [--number-style 0-11]\n"
+     "        [--number-zero-pad]   the fare board after a route setting\n",
      run}};
 
 } // namespace
