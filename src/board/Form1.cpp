@@ -8,11 +8,15 @@
 #include "platform/MsgBox.h"
 #include "resources/BuiltInPictures.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTime>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace fb {
 
@@ -65,8 +69,8 @@ Form1::Form1(MsgBox &msgBox, QWidget *parent)
     Degit[0] = new M_Degit(this);
     Degit[0]->setGeometry(2100 / 15, 30 / 15, 780 / 15, 300 / 15);
     Degit[0]->hide();
-    lblSeiriNum[0] = makeLabel(this, QRect(1185 / 15, 45 / 15, 780 / 15, 240 / 15),
-                               QStringLiteral("１"));
+    lblSeiriNum[0]
+        = makeLabel(this, QRect(1185 / 15, 45 / 15, 780 / 15, 240 / 15), QStringLiteral("１"));
     QFont label0Font(QStringLiteral("ＭＳ Ｐゴシック"));
     label0Font.setPointSizeF(11.25);
     label0Font.setBold(true);
@@ -109,9 +113,12 @@ void Form1::paintEvent(QPaintEvent *)
 
 void Form1::mousePressEvent(QMouseEvent *event)
 {
+    // Only the face moves the board: a digit, a label or the stop name keeps its own clicks.
     if (event->button() != Qt::LeftButton || childAt(event->position().toPoint()))
         return;
-    if (QWindow *window = windowHandle())
+    if (m_moveStarter)
+        m_moveStarter();
+    else if (QWindow *window = windowHandle())
         window->startSystemMove();
 }
 
@@ -171,7 +178,14 @@ void Form1::GetFormInfo(int32_t &left, int32_t &top) const
 
 void Form1::SetFormInfo(int32_t left, int32_t top)
 {
-    move(left / 15, top / 15);
+    const QRect saved(QPoint(left / 15, top / 15), size());
+    // A place saved on a screen that is gone would leave a board without a frame out of reach.
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const bool reachable = screens.isEmpty()
+        || std::any_of(screens.begin(), screens.end(), [&](const QScreen *screen) {
+                               return screen->availableGeometry().intersects(saved);
+                           });
+    move(reachable ? saved.topLeft() : QPoint(0, 0));
 }
 
 void Form1::Degit_DblClick(int index)
@@ -179,8 +193,22 @@ void Form1::Degit_DblClick(int index)
     M_Degit *clicked = Degit[static_cast<size_t>(index)];
     if (!clicked->UserSet())
         return;
-    if (m_controlPanel)
-        m_controlPanel->setEnabled(false);
+    // The panel comes back even if the dialog throws.
+    struct PanelLock
+    {
+        QWidget *panel;
+        explicit PanelLock(QWidget *p)
+            : panel(p)
+        {
+            if (panel)
+                panel->setEnabled(false);
+        }
+        ~PanelLock()
+        {
+            if (panel)
+                panel->setEnabled(true);
+        }
+    } lock(m_controlPanel);
     if (clicked->ShowSetDlg() == 1) {
         const int16_t zeroMode = clicked->ZeroMode();
         const int16_t shift = clicked->Shift();
@@ -194,13 +222,16 @@ void Form1::Degit_DblClick(int index)
             degit->SetValue(value);
         }
     }
-    if (m_controlPanel)
-        m_controlPanel->setEnabled(true);
 }
 
 void Form1::Timer1_Timer()
 {
-    const QString now = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    ShowTimeOfDay(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
+}
+
+void Form1::ShowTimeOfDay(const std::string &hhmmss)
+{
+    const QString now = QString::fromStdString(hhmmss);
     TimeDegit[0]->SetValue(now.mid(0, 2).toDouble());
     TimeDegit[1]->SetValue(now.mid(3, 2).toDouble());
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 class QLabel;
 
@@ -26,9 +27,9 @@ class Form1 : public QWidget, public BoardView
 public:
     explicit Form1(MsgBox &msgBox, QWidget *parent = nullptr);
 
-    std::array<M_Degit *, 41> Degit{};
-    std::array<QLabel *, 41> lblSeiriNum{};
-    std::array<M_Degit *, 2> TimeDegit{};
+    std::array<M_Degit *, 41> Degit {};
+    std::array<QLabel *, 41> lblSeiriNum {};
+    std::array<M_Degit *, 2> TimeDegit {};
     ChimeiCtl_B *ChimeiCtl = nullptr;
     QTimer Timer1;
     std::array<QImage, 3> imgRes; // picture stores of the three backlight states
@@ -46,11 +47,17 @@ public:
     void GetFormInfo(int32_t &left, int32_t &top) const;
     void SetFormInfo(int32_t left, int32_t top);
     // The board keeps no region handle, so there is nothing to free.
-    void DeleteRgn() {}
+    void DeleteRgn() { }
 
     // The window disabled while a per-digit dialog is open (the control panel).
     void SetControlPanel(QWidget *panel) { m_controlPanel = panel; }
     void Degit_DblClick(int index);
+
+    // Starts the window manager's move of the board; tests watch it instead.
+    void SetMoveStarter(std::function<void()> starter) { m_moveStarter = std::move(starter); }
+
+    // What a clock tick shows for a time of day "hh:mm:ss".
+    void ShowTimeOfDay(const std::string &hhmmss);
 
     // BoardView
     void SetDegitValue(int16_t index, const DegitValue &value) override;
@@ -70,6 +77,7 @@ private:
     MsgBox &m_msgBox;
     QImage m_picture;
     QWidget *m_controlPanel = nullptr;
+    std::function<void()> m_moveStarter;
 };
 
 } // namespace fb

@@ -1,0 +1,86 @@
+#include "board/Form1.h"
+#include "controls/ChimeiCtl_B.h"
+#include "controls/M_Degit.h"
+#include "support/RecordingMsgBox.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace fb {
+namespace {
+
+QColor rgb(ColorRef c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// The board as a screen at the given scale shows it, one image pixel per device pixel.
+QImage atScale(Form1 &board, int scale)
+{
+    QImage image(board.size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::black);
+    board.render(&image);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+int countColour(const QImage &image, const QRect &box, const QColor &colour)
+{
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+QRect scaled(const QRect &r, int scale)
+{
+    return QRect(r.topLeft() * scale, r.size() * scale);
+}
+
+TEST(BoardScale, DotsAndSegmentsAreDrawnAtDoubleSizeWithoutBlur)
+{
+    test::RecordingMsgBox msgBox;
+    Form1 board(msgBox);
+    board.DegitStyleSet();
+    board.Degit[5]->SetValue(int16_t(1280));
+    board.SetChimei("柳町");
+    const QImage one = atScale(board, 1);
+    const QImage two = atScale(board, 2);
+    ASSERT_EQ(two.size(), QSize(1380, 496));
+
+    // The stop name: only its two colours, a dot 2 x 2 device pixels wherever one dot was.
+    const QRect name = board.ChimeiCtl->geometry();
+    std::set<QRgb> colours;
+    const QRect name2 = scaled(name, 2);
+    for (int y = name2.top(); y <= name2.bottom(); ++y)
+        for (int x = name2.left(); x <= name2.right(); ++x)
+            colours.insert(two.pixel(x, y));
+    EXPECT_LE(colours.size(), 3u) << "background, dots and the display's edge";
+    const QColor dot = rgb(board.ChimeiCtl->ForeColor());
+    const int dots1 = countColour(one, name, dot);
+    ASSERT_GT(dots1, 20);
+    EXPECT_EQ(countColour(two, name2, dot), 4 * dots1);
+
+    // The segments: about four times the lit pixels, drawn at the device's resolution rather
+    // than doubled, so some 2 x 2 block of the lit picture is not one colour.
+    const QRect digit = board.Degit[5]->geometry();
+    const QRect digit2 = scaled(digit, 2);
+    const QColor lit = rgb(board.Degit[5]->DegitForeColor());
+    const int lit1 = countColour(one, digit, lit);
+    ASSERT_GT(lit1, 20);
+    EXPECT_GT(countColour(two, digit2, lit), 3 * lit1);
+    bool finer = false;
+    for (int y = digit2.top(); y < digit2.bottom() && !finer; y += 2)
+        for (int x = digit2.left(); x < digit2.right() && !finer; x += 2)
+            finer
+                = two.pixel(x, y) != two.pixel(x + 1, y) || two.pixel(x, y) != two.pixel(x, y + 1);
+    EXPECT_TRUE(finer);
+}
+
+} // namespace
+} // namespace fb
