@@ -6,6 +6,7 @@
 #include "board/PictureLoader.h"
 #include "controls/ChimeiCtl_B.h"
 #include "panel/PanelStyle.h"
+#include "platform/Clock.h"
 #include "platform/ExecutablePath.h"
 #include "platform/MsgBox.h"
 #include "route/DataIo.h"
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,6 +28,17 @@ namespace fb {
 
 namespace {
 
+// Window widths are outer widths; a fixed dialog frame adds 3 pixels on either side.
+constexpr int FrameTwips = 90;
+constexpr int NarrowWidth = 5385;
+constexpr int WideWidth = 9000;
+constexpr int ClientHeight = 2595;
+
+int clientPixels(int outerTwips)
+{
+    return (outerTwips - FrameTwips) / 15;
+}
+
 std::string selectedDigits(const QListWidget *list)
 {
     const QList<QListWidgetItem *> items = list->selectedItems();
@@ -37,8 +48,9 @@ std::string selectedDigits(const QListWidget *list)
 } // namespace
 
 frmCtl::frmCtl(PanelServices services, Form1 &board, QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QWidget(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowCloseButtonHint)
     , m_services(std::move(services))
     , m_board(board)
 {
@@ -49,7 +61,7 @@ frmCtl::frmCtl(PanelServices services, Form1 &board, QWidget *parent)
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
     setFont(PanelStyle::Font("ＭＳ Ｐゴシック", 9));
-    setFixedSize(5385 / 15, 2595 / 15);
+    setFixedSize(clientPixels(NarrowWidth), ClientHeight / 15);
 
     buildEntryPanels();
     buildOperationControls();
@@ -136,7 +148,7 @@ void frmCtl::Command4_Click()
 void frmCtl::Check4_Click()
 {
     const bool open = Check4->isChecked();
-    setFixedSize((open ? 9000 : 5385) / 15, height());
+    setFixedSize(clientPixels(open ? WideWidth : NarrowWidth), height());
     Check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     Check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
                             : QStringLiteral("整理券プレビューを開きます"));
@@ -189,10 +201,9 @@ void frmCtl::Option4_Click(int16_t index)
 
 std::string frmCtl::VersionText() const
 {
-    const std::string year = std::to_string(QDate::currentDate().year());
+    const std::string year = std::to_string(m_services.clock.Now().year);
     return "型番：" + ExecutableBaseName() + "\r\n" + "バージョン：" + FB_VERSION + "\r\n" + "\r\n"
-           + "配布：fareboard プロジェクト\r\n" + "開発：fareboard 開発者一同 2026-" + year
-           + "\r\n";
+        + "配布：fareboard プロジェクト\r\n" + "開発：fareboard 開発者一同 2026-" + year + "\r\n";
 }
 
 CtrlDataInfo frmCtl::GetCtrlDataInfo() const
@@ -312,13 +323,19 @@ void frmCtl::SetControlsEnabled(PanelControls which, bool enabled)
         Command2[0]->setEnabled(enabled);
         Command2[1]->setEnabled(enabled);
         break;
-    case PanelControls::DisplayClear: Check1->setEnabled(enabled); break;
-    case PanelControls::TapeGroup: grpM_Tape->setEnabled(enabled); break;
+    case PanelControls::DisplayClear:
+        Check1->setEnabled(enabled);
+        break;
+    case PanelControls::TapeGroup:
+        grpM_Tape->setEnabled(enabled);
+        break;
     case PanelControls::TapeButtons:
         for (QPushButton *b : {cmdTapeBack, cmdTapeNext, cmdTapeStop, cmdTapeSet})
             b->setEnabled(enabled);
         break;
-    case PanelControls::Frame6: Frame6->setEnabled(enabled); break;
+    case PanelControls::Frame6:
+        Frame6->setEnabled(enabled);
+        break;
     }
 }
 

@@ -1,0 +1,84 @@
+#include "panel/SessionFixture.h"
+
+#include "controls/ChimeiCtl_B.h"
+#include "controls/M_Degit.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace fb::test {
+namespace {
+
+void doubleClick(QWidget *w)
+{
+    QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &event);
+}
+
+bool listPanelInFront(frmCtl &p)
+{
+    const QObjectList &children = p.children();
+    return children.indexOf(p.Frame1[0]) > children.indexOf(p.Frame1[1]);
+}
+
+TEST(SessionSettings, WhatTheOperatorLeftIsThereAtTheNextStart)
+{
+    TempDir dir;
+    {
+        SessionFixture first(dir);
+        first.session->Start();
+        EXPECT_FALSE(listPanelInFront(first.panel())) << "the keypad first, without a file";
+        Settings &s = first.session->OptionValues();
+        s.FareDataDir = dir.path().string();
+        s.SelectSound[1] = "/sounds/key.wav";
+        s.PanelAssignMode = 1;
+        s.TicketNumberColor[2] = 0x00123456;
+        first.session->OptionsChanged();
+        frmCtl &p = first.panel();
+        p.HScroll1[0]->setValue(1500);
+        p.HScroll1[1]->setValue(2500);
+        p.Check2->setChecked(true);
+        doubleClick(p.Frame1[1]);
+        first.session->Board().Degit[3]->SetZeroMode(2);
+        p.move(200, 150);
+        first.session->Board().move(30, 45);
+        first.session->SaveSettings();
+    }
+
+    SessionFixture second(dir);
+    second.session->Start();
+    EXPECT_TRUE(second.msgBox.shown.empty());
+    const Settings &s = second.session->OptionValues();
+    EXPECT_EQ(s.FareDataDir, dir.path().string());
+    EXPECT_EQ(s.SelectSound[1], "/sounds/key.wav");
+    EXPECT_EQ(s.PanelAssignMode, 1);
+    EXPECT_EQ(s.TicketNumberColor[2], 0x00123456u);
+    frmCtl &p = second.panel();
+    EXPECT_EQ(p.HScroll1[0]->value(), 1500);
+    EXPECT_EQ(p.Label1[0]->text(), QStringLiteral("1500"));
+    EXPECT_EQ(second.session->Board().ChimeiCtl->Speed(), 1500);
+    EXPECT_EQ(second.session->Board().ChimeiCtl->ScrollStartWait(), 2500);
+    EXPECT_TRUE(p.Check2->isChecked());
+    EXPECT_TRUE(p.LateNightChecked());
+    EXPECT_EQ(p.HiddenEntryPanel, 1);
+    EXPECT_TRUE(listPanelInFront(p));
+    EXPECT_EQ(second.session->Board().Degit[3]->ZeroMode(), 2);
+    EXPECT_EQ(p.pos(), QPoint(200, 150));
+    EXPECT_EQ(second.session->Board().pos(), QPoint(30, 45));
+    for (int n = 1; n <= 40; ++n)
+        EXPECT_EQ(
+            second.session->Board().Degit[static_cast<size_t>(n)]->shownText().find_first_not_of(
+                ' '),
+            std::string::npos)
+            << "digit " << n << " blank";
+}
+
+} // namespace
+} // namespace fb::test
