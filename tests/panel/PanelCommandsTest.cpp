@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -89,9 +90,32 @@ TEST_F(PanelCommands, SlidersShowTheirValueAndDriveTheStopNameDisplay)
         EXPECT_EQ(f.board.ChimeiCtl->Speed(), c.speed);
         EXPECT_EQ(f.board.ChimeiCtl->ScrollStartWait(), c.wait);
     }
-    for (QScrollBar *bar : f.panel->HScroll1)
-        EXPECT_TRUE(bar->invertedAppearance()) << "the largest value lies at the left end";
     EXPECT_EQ(f.panel->GetCtrlDataInfo().ScrollSpeed, 640);
+}
+
+void clickAt(QWidget *w, QPoint at)
+{
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &event);
+    }
+}
+
+TEST_F(PanelCommands, SliderArrowsMoveTowardsTheLargestValueAtTheLeft)
+{
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        QScrollBar *bar = f.panel->HScroll1[i];
+        bar->setValue(1000);
+        clickAt(bar, QPoint(2, bar->height() / 2));
+        EXPECT_EQ(bar->value(), 1001) << "the left arrow";
+        EXPECT_EQ(f.panel->Label1[i]->text(), QStringLiteral("1001"));
+        clickAt(bar, QPoint(bar->width() - 3, bar->height() / 2));
+        clickAt(bar, QPoint(bar->width() - 3, bar->height() / 2));
+        EXPECT_EQ(bar->value(), 999) << "the right arrow";
+    }
 }
 
 TEST_F(PanelCommands, PreviewToggleWidensAndNarrowsTheWindow)
