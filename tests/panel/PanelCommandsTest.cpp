@@ -169,7 +169,7 @@ TEST_F(PanelCommands, OptionsDisableBothWindowsAndRedrawTheStopName)
     EXPECT_TRUE(f.board.isEnabled());
     EXPECT_TRUE(f.panel->isEnabled());
 
-    f.dataIo.SetFareCell(3, 1, std::string("\x89\x77\x91\x4F")); // 駅前 in CP932
+    f.dataIo.SetFareCell(3, 1, std::string("駅前"));
     f.route.CurStop = 2;
     f.panel->Command4->click();
     EXPECT_TRUE(f.stopNameShown());

@@ -6,8 +6,10 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -26,6 +28,27 @@ bool listPanelInFront(frmCtl &p)
 {
     const QObjectList &children = p.children();
     return children.indexOf(p.Frame1[0]) > children.indexOf(p.Frame1[1]);
+}
+
+TEST(SessionStart, WithoutSettingsFileTheDefaultsAndCornersHold)
+{
+    TempDir dir;
+    SessionFixture s(dir);
+    s.session->Start();
+    EXPECT_TRUE(s.msgBox.shown.empty());
+    Form1 &board = s.session->Board();
+    EXPECT_EQ(board.pos(), QPoint(0, 0));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(s.panel().frameGeometry().bottomRight(), screen.bottomRight());
+    EXPECT_TRUE(s.panel().isVisible());
+    EXPECT_TRUE(board.isVisible());
+    EXPECT_EQ(s.session->OptionValues().AutoTicketNumbers, 1);
+    for (const QImage &state : board.imgRes)
+        EXPECT_EQ(state, board.imgRes[0]);
+    EXPECT_FALSE(board.imgRes[0].isNull());
+    EXPECT_EQ(board.Picture(), board.imgRes[0]);
+    EXPECT_EQ(board.lblSeiriNum[1]->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(board.windowTitle().left(14), QStringLiteral("ハルモアシステム - 型番:"));
 }
 
 TEST(SessionSettings, WhatTheOperatorLeftIsThereAtTheNextStart)
