@@ -150,14 +150,16 @@ void frmCtl::buildEntryPanels()
             const QString caption = digit
                 ? QString::number(index)
                 : (index == 10 ? QStringLiteral("系統") : QStringLiteral("区間"));
-            // Rounded keys: the panel's keys are rounded rectangles inside their places.
+            // Every key shows as the same rounded 26 x 23 rectangle from (2, 2) inside its place,
+            // the taller "0" too.
+            const int height = index == 0 ? 405 : 390;
             const QString css = QStringLiteral("QPushButton { background: %1; color: black;"
                                                " border: 1px solid #606060; border-radius: 3px;"
-                                               " margin: 2px 2px 1px 2px; padding: 0; }"
+                                               " margin: 2px 2px %2px 2px; padding: 0; }"
                                                "QPushButton:pressed { background: #a0a0a0; }")
-                                    .arg(digit ? Rgb(224, 224, 224) : Rgb(255, 255, 0));
-            QPushButton *key
-                = button(keypad, caption, lefts[col], tops[row], 450, index == 0 ? 405 : 390, css);
+                                    .arg(digit ? Rgb(224, 224, 224) : Rgb(255, 255, 0))
+                                    .arg(height / 15 - 25);
+            QPushButton *key = button(keypad, caption, lefts[col], tops[row], 450, height, css);
             key->setFont(digit ? Font("ＭＳ Ｐゴシック", 15.75, true)
                                : Font("ＭＳ Ｐゴシック", 8.25));
             CommandButton1[static_cast<size_t>(index)] = key;

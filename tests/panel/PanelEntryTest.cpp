@@ -111,5 +111,22 @@ TEST_F(PanelEntry, DoubleClickSendsThePanelToTheBack)
     EXPECT_EQ(frontPanel(), 1);
 }
 
+TEST_F(PanelEntry, KeypadKeysAreRoundedInsideTheirPlaces)
+{
+    f.panel->show();
+    for (int index : {7, 0, Route}) {
+        SCOPED_TRACE(index);
+        QPushButton *key = f.panel->CommandButton1[static_cast<size_t>(index)];
+        ASSERT_EQ(key->size(), QSize(30, index == 0 ? 27 : 26));
+        const QImage shown = f.panel->Frame1[1]->grab(key->geometry()).toImage();
+        const QColor face = index == Route ? QColor(255, 255, 0) : QColor(224, 224, 224);
+        EXPECT_EQ(QColor(shown.pixel(4, 12)), face) << "inside the key";
+        // Outside the rounded rectangle from (2, 2) to (28, 25) the panel shows through.
+        for (QPoint outside : {QPoint(0, 0), QPoint(2, 2), QPoint(29, 12), QPoint(15, 25)})
+            EXPECT_LT(qGray(shown.pixel(outside)), 0x20) << outside.x() << "," << outside.y();
+        EXPECT_GT(qGray(shown.pixel(15, 24)), 0x20) << "the key's bottom edge";
+    }
+}
+
 } // namespace
 } // namespace fb::test

@@ -51,6 +51,18 @@ TEST(SessionStart, WithoutSettingsFileTheDefaultsAndCornersHold)
     EXPECT_EQ(board.windowTitle().left(14), QStringLiteral("ハルモアシステム - 型番:"));
 }
 
+TEST(SessionStart, AppliedOptionsFollowTheSelectedBacklight)
+{
+    TempDir dir;
+    SessionFixture s(dir);
+    s.session->Start();
+    s.panel().Option4[2]->click();
+    s.session->OptionValues().TicketNumberColor[2] = 0x00336699;
+    s.session->SetProp();
+    EXPECT_EQ(s.session->Board().lblSeiriNum[40]->palette().color(QPalette::WindowText),
+              QColor(0x99, 0x66, 0x33));
+}
+
 TEST(SessionSettings, WhatTheOperatorLeftIsThereAtTheNextStart)
 {
     TempDir dir;
