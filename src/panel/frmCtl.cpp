@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace fb {
 
 namespace {
@@ -201,9 +203,11 @@ void frmCtl::Option4_Click(int16_t index)
 
 std::string frmCtl::VersionText() const
 {
-    const std::string year = std::to_string(m_services.clock.Now().year);
+    // A clock set before the first year still gives a range that ends with its year.
+    const int year = m_services.clock.Now().year;
+    const std::string years = std::to_string(std::min(year, 2026)) + "-" + std::to_string(year);
     return "型番：" + ExecutableBaseName() + "\r\n" + "バージョン：" + FB_VERSION + "\r\n" + "\r\n"
-        + "配布：fareboard プロジェクト\r\n" + "開発：fareboard 開発者一同 2026-" + year + "\r\n";
+        + "配布：fareboard プロジェクト\r\n" + "開発：fareboard 開発者一同 " + years + "\r\n";
 }
 
 CtrlDataInfo frmCtl::GetCtrlDataInfo() const

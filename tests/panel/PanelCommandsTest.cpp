@@ -157,7 +157,10 @@ TEST_F(PanelCommands, VersionTextHasFiveLines)
         << lines[1];
     EXPECT_EQ(lines[2], "");
     EXPECT_FALSE(lines[3].empty());
-    EXPECT_TRUE(std::regex_search(lines[4], std::regex("[0-9]{4}-2031$"))) << lines[4];
+    EXPECT_TRUE(std::regex_search(lines[4], std::regex(" 2026-2031$"))) << lines[4];
+    f.clock.now.year = 2024;
+    const std::string early = f.panel->VersionText();
+    EXPECT_NE(early.find(" 2024-2024\r\n"), std::string::npos) << early;
 }
 
 TEST_F(PanelCommands, OptionsDisableBothWindowsAndRedrawTheStopName)
