@@ -50,9 +50,10 @@ std::string selectedDigits(const QListWidget *list)
 } // namespace
 
 frmCtl::frmCtl(PanelServices services, Form1 &board, QWidget *parent)
+    // A tool window: a fixed frame with a close box only, and no entry of its own in the task
+    // bar, where the board stands for the program.
     : QWidget(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint)
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_services(std::move(services))
     , m_board(board)
 {
