@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -80,6 +81,7 @@ TEST(SessionSettings, WhatTheOperatorLeftIsThereAtTheNextStart)
         p.HScroll1[0]->setValue(1500);
         p.HScroll1[1]->setValue(2500);
         p.Check2->setChecked(true);
+        p.Check4->click();
         doubleClick(p.Frame1[1]);
         first.session->Board().Degit[3]->SetZeroMode(2);
         p.move(200, 150);
@@ -102,6 +104,8 @@ TEST(SessionSettings, WhatTheOperatorLeftIsThereAtTheNextStart)
     EXPECT_EQ(second.session->Board().ChimeiCtl->ScrollStartWait(), 2500);
     EXPECT_TRUE(p.Check2->isChecked());
     EXPECT_TRUE(p.LateNightChecked());
+    EXPECT_TRUE(p.Check4->isChecked());
+    EXPECT_EQ(p.width(), (9000 - 90) / 15) << "the preview pane open again";
     EXPECT_EQ(p.HiddenEntryPanel, 1);
     EXPECT_TRUE(listPanelInFront(p));
     EXPECT_EQ(second.session->Board().Degit[3]->ZeroMode(), 2);
