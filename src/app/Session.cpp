@@ -37,15 +37,13 @@ Session::Session(SessionSeams seams)
 {
     m_board = std::make_unique<Form1>(m_msgBox);
     // The dialog's own load: lists filled, the fixed date of today.
-    m_options = std::make_unique<frmOption>(m_settings, m_custColors, m_fileDialogs,
-                                            m_folderOpener, m_msgBox, m_clock);
+    m_options = std::make_unique<frmOption>(m_settings, m_custColors, m_fileDialogs, m_folderOpener,
+                                            m_msgBox, m_clock);
     m_sampleDigit = new M_Degit(m_options->SampleDigitHost());
     m_sampleDigit->SetDegitSize(0);
 
-    PanelServices services{m_settings, m_dataIo, m_route, m_sound, m_msgBox};
-    services.showOptions = [this] {
-        m_options->exec();
-    };
+    PanelServices services {m_settings, m_dataIo, m_route, m_sound, m_msgBox, m_clock};
+    services.showOptions = [this] { m_options->exec(); };
     services.showVersion = [this] { showVersion(); };
     services.tapeNext = [this] { m_tape->TapeNext(); };
     services.tapeBack = [this] { m_tape->TapeBack(); };
@@ -57,7 +55,6 @@ Session::Session(SessionSeams seams)
     m_panel = std::make_unique<frmCtl>(std::move(services), *m_board);
     m_board->SetControlPanel(m_panel.get());
     m_realMsgBox.SetOwner(m_panel.get());
-    QObject::connect(m_panel.get(), &frmCtl::shutDown, [] { QCoreApplication::exit(0); });
 
     m_tape = std::make_unique<mdlM_Tape>(m_settings, m_sound, *m_panel,
                                          QtSpeech::Factory(m_audio.Speech(), m_panel.get()),
@@ -70,8 +67,8 @@ Session::Session(SessionSeams seams)
     m_pluginHost = std::make_unique<QtPluginHost>(m_options->List1(), m_options->txtPlginComment(),
                                                   m_panel->picSeirikenPrev, m_panel->Combo1);
     m_operation = std::make_unique<RouteOperation>(
-        RouteOperationDeps{m_settings, m_dataIo, m_route, *m_board, *m_panel, m_sound, *m_tape,
-                           *m_preview, m_msgBox, m_waiter, m_clock, ExecutableBaseName()});
+        RouteOperationDeps {m_settings, m_dataIo, m_route, *m_board, *m_panel, m_sound, *m_tape,
+                            *m_preview, m_msgBox, m_waiter, m_clock, ExecutableBaseName()});
     m_panel->SetRouteOperation(m_operation.get());
     wireOptions();
 
@@ -84,12 +81,11 @@ Session::~Session() = default;
 void Session::wireOptions()
 {
     m_options->onOk = [this] { SetProp(); };
-    m_options->setPlgin = [this](const std::string &path) {
-        return fb::SetPlgin(path, *m_pluginHost);
-    };
+    m_options->setPlgin
+        = [this](const std::string &path) { return fb::SetPlgin(path, *m_pluginHost); };
     m_options->clearCompanyList = [this] { m_panel->Combo1->clear(); };
     m_options->pickDate = [this](int &year, int &month, int &day) {
-        SystemTime time{};
+        SystemTime time {};
         if (Call_dlg111(m_options.get(), &time) == 0)
             return false;
         year = time.wYear;
@@ -135,8 +131,8 @@ void Session::Start()
 
 IniIoContext Session::iniContext()
 {
-    return {*this, m_settings, m_custColors, m_msgBox, m_fileWriter, ExecutableBaseName(),
-            m_iniPath};
+    return {*this,        m_settings,           m_custColors, m_msgBox,
+            m_fileWriter, ExecutableBaseName(), m_iniPath};
 }
 
 void Session::SaveSettings()

@@ -1,4 +1,5 @@
 #include "app/Session.h"
+#include "panel/frmCtl.h"
 #include "resources/FontMap.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     fb::InstallFontSubstitutions();
     fb::Session session;
+    QObject::connect(&session.Panel(), &fb::frmCtl::shutDown, &app, [] { QApplication::exit(0); });
     session.Start();
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "board/PictureLoader.h"
 #include "controls/ChimeiCtl_B.h"
 #include "panel/PanelStyle.h"
+#include "platform/Clock.h"
 #include "platform/ExecutablePath.h"
 #include "platform/MsgBox.h"
 #include "route/DataIo.h"
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,9 +24,22 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace fb {
 
 namespace {
+
+// Window widths are outer widths; a fixed dialog frame adds 3 pixels on either side.
+constexpr int FrameTwips = 90;
+constexpr int NarrowWidth = 5385;
+constexpr int WideWidth = 9000;
+constexpr int ClientHeight = 2595;
+
+int clientPixels(int outerTwips)
+{
+    return (outerTwips - FrameTwips) / 15;
+}
 
 std::string selectedDigits(const QListWidget *list)
 {
@@ -37,8 +50,10 @@ std::string selectedDigits(const QListWidget *list)
 } // namespace
 
 frmCtl::frmCtl(PanelServices services, Form1 &board, QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    // A tool window: a fixed frame with a close box only, and no entry of its own in the task
+    // bar, where the board stands for the program.
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_services(std::move(services))
     , m_board(board)
 {
@@ -49,7 +64,7 @@ frmCtl::frmCtl(PanelServices services, Form1 &board, QWidget *parent)
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
     setFont(PanelStyle::Font("ＭＳ Ｐゴシック", 9));
-    setFixedSize(5385 / 15, 2595 / 15);
+    setFixedSize(clientPixels(NarrowWidth), ClientHeight / 15);
 
     buildEntryPanels();
     buildOperationControls();
@@ -136,7 +151,7 @@ void frmCtl::Command4_Click()
 void frmCtl::Check4_Click()
 {
     const bool open = Check4->isChecked();
-    setFixedSize((open ? 9000 : 5385) / 15, height());
+    setFixedSize(clientPixels(open ? WideWidth : NarrowWidth), height());
     Check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     Check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
                             : QStringLiteral("整理券プレビューを開きます"));
@@ -189,10 +204,11 @@ void frmCtl::Option4_Click(int16_t index)
 
 std::string frmCtl::VersionText() const
 {
-    const std::string year = std::to_string(QDate::currentDate().year());
+    // A clock set before the first year still gives a range that ends with its year.
+    const int year = m_services.clock.Now().year;
+    const std::string years = std::to_string(std::min(year, 2026)) + "-" + std::to_string(year);
     return "型番：" + ExecutableBaseName() + "\r\n" + "バージョン：" + FB_VERSION + "\r\n" + "\r\n"
-           + "配布：fareboard プロジェクト\r\n" + "開発：fareboard 開発者一同 2026-" + year
-           + "\r\n";
+        + "配布：fareboard プロジェクト\r\n" + "開発：fareboard 開発者一同 " + years + "\r\n";
 }
 
 CtrlDataInfo frmCtl::GetCtrlDataInfo() const
@@ -312,13 +328,19 @@ void frmCtl::SetControlsEnabled(PanelControls which, bool enabled)
         Command2[0]->setEnabled(enabled);
         Command2[1]->setEnabled(enabled);
         break;
-    case PanelControls::DisplayClear: Check1->setEnabled(enabled); break;
-    case PanelControls::TapeGroup: grpM_Tape->setEnabled(enabled); break;
+    case PanelControls::DisplayClear:
+        Check1->setEnabled(enabled);
+        break;
+    case PanelControls::TapeGroup:
+        grpM_Tape->setEnabled(enabled);
+        break;
     case PanelControls::TapeButtons:
         for (QPushButton *b : {cmdTapeBack, cmdTapeNext, cmdTapeStop, cmdTapeSet})
             b->setEnabled(enabled);
         break;
-    case PanelControls::Frame6: Frame6->setEnabled(enabled); break;
+    case PanelControls::Frame6:
+        Frame6->setEnabled(enabled);
+        break;
     }
 }
 

@@ -21,6 +21,7 @@ class QScrollBar;
 
 namespace fb {
 
+class Clock;
 class DataIo;
 class Form1;
 class MsgBox;
@@ -37,6 +38,7 @@ struct PanelServices
     const RouteState &route;
     SoundPlayer &sound;
     MsgBox &msgBox;
+    const Clock &clock;
     std::function<void()> showOptions = {}; // the options dialog, modal
     std::function<void()> showVersion = {}; // the version dialog with the text of VersionText()
     std::function<void()> tapeNext = {};
@@ -89,23 +91,23 @@ public:
     void SetTapeGroupCaption(const std::string &caption) override;
 
     // The controls, by their names.
-    std::array<QFrame *, 2> Frame1{};
-    std::array<QListWidget *, 5> List2{};
-    std::array<QListWidget *, 3> List3{};
-    std::array<QPushButton *, 2> Command1{};
-    std::array<QLabel *, 3> Label2{};
-    std::array<QPushButton *, 12> CommandButton1{};
-    std::array<QPushButton *, 2> Command2{};
+    std::array<QFrame *, 2> Frame1 {};
+    std::array<QListWidget *, 5> List2 {};
+    std::array<QListWidget *, 3> List3 {};
+    std::array<QPushButton *, 2> Command1 {};
+    std::array<QLabel *, 3> Label2 {};
+    std::array<QPushButton *, 12> CommandButton1 {};
+    std::array<QPushButton *, 2> Command2 {};
     QPushButton *Check1 = nullptr;
     QGroupBox *grpM_Tape = nullptr;
     QPushButton *cmdTapeBack = nullptr;
     QPushButton *cmdTapeNext = nullptr;
     QPushButton *cmdTapeStop = nullptr;
     QPushButton *cmdTapeSet = nullptr;
-    std::array<QPushButton *, 3> Option4{};
+    std::array<QPushButton *, 3> Option4 {};
     QFrame *Frame6 = nullptr;
-    std::array<QLabel *, 2> Label1{};
-    std::array<QScrollBar *, 2> HScroll1{};
+    std::array<QLabel *, 2> Label1 {};
+    std::array<QScrollBar *, 2> HScroll1 {};
     QCheckBox *Check2 = nullptr;
     QPushButton *Command4 = nullptr;
     QPushButton *Command8 = nullptr;

@@ -53,6 +53,16 @@ QString graphical(const QString &back, const QString &fore = QStringLiteral("#00
         .arg(back, fore);
 }
 
+// A black group by palette: a style sheet here would take over every control inside it, and
+// the lists' scroll bars and the late-night box's indicator would no longer draw.
+void paintBlack(QWidget *w)
+{
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    w->setPalette(pal);
+}
+
 QListWidget *digitList(QWidget *parent, int left, int width)
 {
     auto *list = new QListWidget(parent);
@@ -62,10 +72,14 @@ QListWidget *digitList(QWidget *parent, int left, int width)
     list->setFont(Font("ＭＳ ゴシック", 12.75));
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setStyleSheet(QStringLiteral("QListWidget { background: white; color: black; border: 1px "
-                                       "solid #808080; padding: 0; }"
-                                       "QListWidget::item { padding: 0; margin: 0; }"
-                                       "QScrollBar:vertical { width: 12px; }"));
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    // The scroll bar would take the panel's black.
+    pal.setColor(QPalette::Window, QColor(240, 240, 240));
+    pal.setColor(QPalette::Button, QColor(240, 240, 240));
+    list->setPalette(pal);
+    list->setFrameShape(QFrame::Box);
     return list;
 }
 
@@ -77,9 +91,7 @@ void frmCtl::buildEntryPanels()
     for (int i = 0; i < 2; ++i) {
         auto *frame = new QFrame(this);
         Place(frame, 30, -60, 1995, 2625);
-        frame->setAutoFillBackground(true);
-        frame->setStyleSheet(QStringLiteral("QFrame#entry { background: black; }"));
-        frame->setObjectName(QStringLiteral("entry"));
+        paintBlack(frame);
         frame->installEventFilter(this);
         Frame1[static_cast<size_t>(i)] = frame;
     }
@@ -115,12 +127,15 @@ void frmCtl::buildEntryPanels()
     auto *label9 = label(keypad, QString(), 255, 165, 1545, 330,
                          QStringLiteral("background: transparent; border: 1px solid #c0c0c0;"));
     label9->lower();
-    const QString orange = QStringLiteral("color: %1; background: transparent;").arg(Rgb(255, 128, 0));
-    Label2[0] = label(keypad, QString(), 225, 180, 810, 315, orange, Qt::AlignRight | Qt::AlignVCenter);
+    const QString orange
+        = QStringLiteral("color: %1; background: transparent;").arg(Rgb(255, 128, 0));
+    Label2[0]
+        = label(keypad, QString(), 225, 180, 810, 315, orange, Qt::AlignRight | Qt::AlignVCenter);
     Label2[1] = label(keypad, QStringLiteral("-"), 1125, 180, 150, 150,
                       QStringLiteral("color: %1; background: black;").arg(Rgb(255, 128, 0)),
                       Qt::AlignRight | Qt::AlignTop);
-    Label2[2] = label(keypad, QString(), 1290, 180, 465, 270, orange, Qt::AlignRight | Qt::AlignVCenter);
+    Label2[2]
+        = label(keypad, QString(), 1290, 180, 465, 270, orange, Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *display : Label2)
         display->setFont(Font("ＭＳ ゴシック", 14.25));
 
@@ -132,19 +147,24 @@ void frmCtl::buildEntryPanels()
         for (int col = 0; col < 3; ++col) {
             const int index = keyAt[row][col];
             const bool digit = index <= 9;
-            const QString caption = digit ? QString::number(index)
-                                          : (index == 10 ? QStringLiteral("系統") : QStringLiteral("区間"));
-            // Rounded keys: the panel's keys are rounded rectangles inside their places.
+            const QString caption = digit
+                ? QString::number(index)
+                : (index == 10 ? QStringLiteral("系統") : QStringLiteral("区間"));
+            // Every key shows as the same rounded 26 x 23 rectangle from (2, 2) inside its place,
+            // the taller "0" too.
+            const int height = index == 0 ? 405 : 390;
             const QString css = QStringLiteral("QPushButton { background: %1; color: black;"
                                                " border: 1px solid #606060; border-radius: 3px;"
-                                               " margin: 2px 2px 1px 2px; padding: 0; }"
+                                               " margin: 2px 2px %2px 2px; padding: 0; }"
                                                "QPushButton:pressed { background: #a0a0a0; }")
-                                    .arg(digit ? Rgb(224, 224, 224) : Rgb(255, 255, 0));
-            QPushButton *key = button(keypad, caption, lefts[col], tops[row], 450,
-                                      index == 0 ? 405 : 390, css);
-            key->setFont(digit ? Font("ＭＳ Ｐゴシック", 15.75, true) : Font("ＭＳ Ｐゴシック", 8.25));
+                                    .arg(digit ? Rgb(224, 224, 224) : Rgb(255, 255, 0))
+                                    .arg(height / 15 - 25);
+            QPushButton *key = button(keypad, caption, lefts[col], tops[row], 450, height, css);
+            key->setFont(digit ? Font("ＭＳ Ｐゴシック", 15.75, true)
+                               : Font("ＭＳ Ｐゴシック", 8.25));
             CommandButton1[static_cast<size_t>(index)] = key;
-            connect(key, &QPushButton::clicked, this, [this, index] { CommandButton1_Click(index); });
+            connect(key, &QPushButton::clicked, this,
+                    [this, index] { CommandButton1_Click(index); });
         }
     }
     Command1[1] = button(keypad, QStringLiteral("リセット"), 330, 2250, 1380, 315);
@@ -159,7 +179,8 @@ void frmCtl::buildEntryPanels()
 void frmCtl::buildOperationControls()
 {
     const QString yellow = graphical(Rgb(255, 255, 0));
-    Check1 = button(this, QStringLiteral("表示消去"), 2130, 75, 1275, 375, graphical(Rgb(192, 192, 192)));
+    Check1 = button(this, QStringLiteral("表示消去"), 2130, 75, 1275, 375,
+                    graphical(Rgb(192, 192, 192)));
     Check1->setCheckable(true);
     Check1->setEnabled(false);
     connect(Check1, &QPushButton::clicked, this, [this] { Check1_Click(); });
@@ -174,10 +195,12 @@ void frmCtl::buildOperationControls()
 
     grpM_Tape = new QGroupBox(QStringLiteral("音合使用不可"), this);
     Place(grpM_Tape, 2085, 1260, 1290, 1275);
-    grpM_Tape->setStyleSheet(QStringLiteral(
-        "QGroupBox { background: %1; border: 1px solid #606060; margin-top: 0; padding-top: 14px; }"
-        "QGroupBox::title { subcontrol-origin: padding; left: 3px; top: 1px; color: %2; }")
-                                 .arg(Rgb(150, 150, 150), Rgb(255, 255, 0)));
+    grpM_Tape->setStyleSheet(
+        QStringLiteral(
+            "QGroupBox { background: %1; border: 1px solid #606060; margin-top: 0; padding-top: "
+            "14px; }"
+            "QGroupBox::title { subcontrol-origin: padding; left: 3px; top: 1px; color: %2; }")
+            .arg(Rgb(150, 150, 150), Rgb(255, 255, 0)));
     grpM_Tape->setEnabled(false);
     const QString green = graphical(Rgb(0, 192, 0));
     cmdTapeBack = button(grpM_Tape, QStringLiteral("戻し"), 75, 225, 585, 690, green);
@@ -201,7 +224,8 @@ void frmCtl::buildOperationControls()
     Place(frame2, 3465, 60, 1695, 720);
     frame2->setStyleSheet(QStringLiteral(
         "QGroupBox { background: black; border: 1px solid #808080; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 6px; color: white; padding: 0 2px; }"));
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; color: white; padding: 0 2px; "
+        "}"));
     const char *captions[3] = {"OFF", "ON1", "ON2"};
     const QString fores[3] = {Rgb(0, 0, 0), Rgb(255, 0, 0), Rgb(0, 0, 255)};
     const int lefts[3] = {75, 615, 1140};
@@ -212,18 +236,19 @@ void frmCtl::buildOperationControls()
         b->setCheckable(true);
         m_backlightGroup.addButton(b, i);
         Option4[static_cast<size_t>(i)] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { Option4_Click(static_cast<int16_t>(i)); });
+        connect(b, &QPushButton::clicked, this,
+                [this, i] { Option4_Click(static_cast<int16_t>(i)); });
     }
     Option4[0]->setChecked(true);
 
     Frame6 = new QFrame(this);
     Place(Frame6, 3450, 780, 1725, 1410);
-    Frame6->setStyleSheet(QStringLiteral("QFrame#frame6 { background: black; }"));
-    Frame6->setObjectName(QStringLiteral("frame6"));
+    paintBlack(Frame6);
     const QString white = QStringLiteral("color: white; background: transparent;");
-    const QString readout = QStringLiteral("color: %1; background: black; border: 1px solid #c0c0c0;"
-                                           " padding-right: 2px;")
-                                .arg(Rgb(255, 192, 128));
+    const QString readout
+        = QStringLiteral("color: %1; background: black; border: 1px solid #c0c0c0;"
+                         " padding-right: 2px;")
+              .arg(Rgb(255, 192, 128));
     label(Frame6, QStringLiteral("ｽｸﾛｰﾙ速度"), 60, 150, 975, 210, white);
     Label1[0] = label(Frame6, QStringLiteral("1"), 1050, 135, 570, 240, readout,
                       Qt::AlignRight | Qt::AlignVCenter);
@@ -237,7 +262,8 @@ void frmCtl::buildOperationControls()
         auto *bar = new QScrollBar(Qt::Horizontal, Frame6);
         Place(bar, sliderPlaces[i][0], sliderPlaces[i][1], sliderPlaces[i][2], sliderPlaces[i][3]);
         bar->setRange(minima[i], maxima[i]);
-        bar->setInvertedAppearance(true); // the largest value at the left end
+        // Mirrored, so that the largest value lies at the left end.
+        bar->setLayoutDirection(Qt::RightToLeft);
         bar->setSingleStep(1);
         bar->setPageStep(i == 0 ? 100 : 250);
         bar->setValue(minima[i]);
@@ -246,9 +272,15 @@ void frmCtl::buildOperationControls()
     }
     Check2 = new QCheckBox(QStringLiteral("深夜料金"), Frame6);
     Place(Check2, 105, 1125, 1515, 270);
+    // By palette, so that the box keeps its indicator.
     Check2->setAutoFillBackground(true);
-    Check2->setStyleSheet(QStringLiteral("QCheckBox { background: %1; color: %2; padding-left: 2px; }")
-                              .arg(Rgb(0, 0, 128), Rgb(255, 255, 192)));
+    QPalette lateNight = Check2->palette();
+    lateNight.setColor(QPalette::Window, QColor(0, 0, 128));
+    lateNight.setColor(QPalette::Button, QColor(0, 0, 128));
+    lateNight.setColor(QPalette::WindowText, QColor(255, 255, 192));
+    lateNight.setColor(QPalette::Base, Qt::white);
+    Check2->setPalette(lateNight);
+    Check2->setContentsMargins(2, 0, 0, 0);
 
     Command4 = button(this, QStringLiteral("設定..."), 3450, 2250, 840, 300);
     Command8 = button(this, QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), 4290, 2250, 870, 300);

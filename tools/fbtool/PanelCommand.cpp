@@ -1,0 +1,117 @@
+// fbtool panel: pictures of the control panel and of both windows after a route setting.
+#include "Command.h"
+
+#include "app/Session.h"
+#include "board/Form1.h"
+#include "panel/frmCtl.h"
+#include "platform/ExecutablePath.h"
+#include "resources/FontMap.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+bool save(const QPixmap &picture, const QString &folder, const char *name)
+{
+    const QString file = QDir(folder).filePath(QString::fromLatin1(name));
+    if (!picture.save(file)) {
+        std::cerr << "cannot write " << file.toStdString() << "\n";
+        return false;
+    }
+    std::cout << file.toStdString() << "\n";
+    return true;
+}
+
+void select(std::array<QListWidget *, 5> &lists, const char *digits)
+{
+    for (size_t i = 0; i < lists.size(); ++i)
+        lists[i]->setCurrentRow(digits[i] - '0');
+}
+
+void select(std::array<QListWidget *, 3> &lists, const char *digits)
+{
+    for (size_t i = 0; i < lists.size(); ++i)
+        lists[i]->setCurrentRow(digits[i] - '0');
+}
+
+int shots(const std::vector<std::string> &givenArgs)
+{
+    std::vector<std::string> args = givenArgs;
+    std::string sample;
+    if (!fb::tool::TakeOption(args, "--sample", sample) || args.size() != 2 || args[0] != "shots")
+        throw std::invalid_argument("usage: fbtool panel shots DIR --sample SAMPLEDIR");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "fbtool";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    fb::InstallFontSubstitutions();
+
+    // A settings file of its own, so that no file beside the tool is read or written.
+    QTemporaryDir scratch;
+    fb::SessionSeams seams;
+    seams.iniPath = QDir(scratch.path()).filePath(QStringLiteral("shots.in4")).toStdString();
+    fb::Session session(seams);
+    session.Start();
+    fb::Settings &settings = session.OptionValues();
+    settings.FareDataDir = sample;
+    settings.TapeDataDir = sample;
+    settings.UseTicketPreview = 1;
+    settings.TicketPluginFile = fb::JoinFolder(sample, "plain.4SP");
+    session.SetPlgin(settings.TicketPluginFile);
+    session.OptionsChanged();
+    fb::frmCtl &panel = session.Panel();
+    fb::Form1 &board = session.Board();
+    const QString folder = QString::fromStdString(args[1]);
+    QDir().mkpath(folder);
+
+    for (int key : {10, 1, 2, 11, 5})
+        panel.CommandButton1[static_cast<size_t>(key)]->click();
+    app.processEvents();
+    bool ok = save(panel.grab(), folder, "panel-keypad.png");
+
+    panel.SendEntryPanelToBack(1);
+    select(panel.List2, "00012");
+    select(panel.List3, "005");
+    panel.Command1[0]->click();
+    app.processEvents();
+    ok = save(panel.grab(), folder, "panel-lists.png") && ok;
+
+    const QPixmap boardPicture = board.grab();
+    const QPixmap panelPicture = panel.grab();
+    QPixmap both(std::max(boardPicture.width(), panelPicture.width() + 200),
+                 boardPicture.height() + panelPicture.height() + 20);
+    both.fill(QColor(0, 96, 128));
+    {
+        QPainter painter(&both);
+        painter.drawPixmap(0, 0, boardPicture);
+        painter.drawPixmap(both.width() - panelPicture.width(),
+                           both.height() - panelPicture.height(), panelPicture);
+    }
+    ok = save(both, folder, "board-and-panel.png") && ok;
+
+    panel.Check4->click();
+    app.processEvents();
+    ok = save(panel.grab(), folder, "panel-wide.png") && ok;
+    std::cout << "panel " << panel.width() << " x " << panel.height() << ", board " << board.width()
+              << " x " << board.height() << "\n";
+    return ok ? 0 : 1;
+}
+
+const fb::tool::CommandRegistration reg {
+    {"panel",
+     "  fbtool panel shots DIR --sample SAMPLEDIR   pictures of the panel and the board after a\n"
+     "                                              route setting on the sample route\n",
+     shots}};
+
+} // namespace
