@@ -168,10 +168,7 @@ void Session::SetDegitInfo(int i, const DegitInfo &info)
 
 void Session::SetDegitColors(int i, ColorRef back, ColorRef unlit, ColorRef lit)
 {
-    M_Degit *d = m_board->Degit.at(static_cast<size_t>(i));
-    d->SetBackColor(back);
-    d->SetBaseForeColor(unlit);
-    d->SetDegitForeColor(lit);
+    m_board->Degit.at(static_cast<size_t>(i))->SetColors(back, unlit, lit);
 }
 
 void Session::SetDegitBlank(int i)
@@ -181,10 +178,7 @@ void Session::SetDegitBlank(int i)
 
 void Session::SetTimeDegitColors(int i, ColorRef back, ColorRef unlit, ColorRef lit)
 {
-    M_Degit *d = m_board->TimeDegit.at(static_cast<size_t>(i));
-    d->SetBackColor(back);
-    d->SetBaseForeColor(unlit);
-    d->SetDegitForeColor(lit);
+    m_board->TimeDegit.at(static_cast<size_t>(i))->SetColors(back, unlit, lit);
 }
 
 void Session::SetChimeiColors(ColorRef back, ColorRef fore)
@@ -200,9 +194,7 @@ void Session::ApplyBacklight()
 
 void Session::SetSampleDigitColors(ColorRef back, ColorRef unlit, ColorRef lit)
 {
-    m_sampleDigit->SetBackColor(back);
-    m_sampleDigit->SetBaseForeColor(unlit);
-    m_sampleDigit->SetDegitForeColor(lit);
+    m_sampleDigit->SetColors(back, unlit, lit);
     m_sampleDigit->SetValue(std::string("123"));
 }
 

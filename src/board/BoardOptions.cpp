@@ -10,17 +10,6 @@
 
 namespace fb {
 
-namespace {
-
-void colorDigit(M_Degit *degit, const Settings &s)
-{
-    degit->SetBackColor(s.DigitBackColor);
-    degit->SetBaseForeColor(s.DigitUnlitColor);
-    degit->SetDegitForeColor(s.DigitLitColor);
-}
-
-} // namespace
-
 void SetProp(const Settings &settings, Form1 &board, frmCtl &panel)
 {
     board.SetTicketNumbersVisible(settings.AutoTicketNumbers != 0);
@@ -28,9 +17,11 @@ void SetProp(const Settings &settings, Form1 &board, frmCtl &panel)
     const int16_t state = panel.SelectedBacklight();
     board.SetTicketNumberColor(settings.TicketNumberColor.at(static_cast<size_t>(state)));
     for (int n = 1; n <= 40; ++n)
-        colorDigit(board.Degit[static_cast<size_t>(n)], settings);
+        board.Degit[static_cast<size_t>(n)]->SetColors(settings.DigitBackColor,
+                                                       settings.DigitUnlitColor,
+                                                       settings.DigitLitColor);
     for (M_Degit *clock : board.TimeDegit)
-        colorDigit(clock, settings);
+        clock->SetColors(settings.DigitBackColor, settings.DigitUnlitColor, settings.DigitLitColor);
     board.ChimeiCtl->SetBackColor(settings.ChimeiBackColor);
     board.ChimeiCtl->SetForeColor(settings.ChimeiForeColor);
     board.ChimeiCtl->SetFontMode(settings.ChimeiFontMode);

@@ -302,4 +302,11 @@ const QImage &M_Degit::picture(qreal ratio)
     return m_picture;
 }
 
+void M_Degit::SetColors(ColorRef back, ColorRef unlit, ColorRef lit)
+{
+    SetBackColor(back);
+    SetBaseForeColor(unlit);
+    SetDegitForeColor(lit);
+}
+
 } // namespace fb

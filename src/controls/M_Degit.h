@@ -46,6 +46,8 @@ public:
     void SetUserSet(bool v);
     ColorRef BackColor() const;
     void SetBackColor(ColorRef c);
+    // BackColor, BaseForeColor and DegitForeColor, in this order, as the options apply them.
+    void SetColors(ColorRef back, ColorRef unlit, ColorRef lit);
 
     int32_t ShowSetDlg();
     void ResetDegit(bool nMode);

@@ -1,5 +1,6 @@
 // fbtool chimei: renders the stop-name display to a picture.
 #include "Command.h"
+#include "OffscreenApp.h"
 
 #include "controls/ChimeiCtl_B.h"
 #include "resources/FontMap.h"
@@ -40,14 +41,7 @@ int run(const std::vector<std::string> &arguments)
     if (args.size() != 3 || args[0] != "render" || scale < 1 || scale > 8)
         throw std::invalid_argument("usage: fbtool chimei render TEXT OUT.png [options]");
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
-    int argc = 1;
-    char name[] = "fbtool";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    fb::InstallFontSubstitutions();
+    const fb::tool::OffscreenApp app(scale);
 
     fb::ChimeiCtl_B chimei;
     // As on the board.

@@ -1,5 +1,6 @@
 // fbtool degit: draws digit displays to a PNG, to look at faces, sizes and alignment.
 #include "Command.h"
+#include "OffscreenApp.h"
 
 #include "controls/M_Degit.h"
 #include "resources/FontMap.h"
@@ -68,13 +69,7 @@ int run(const std::vector<std::string> &arguments)
     if (values.empty())
         throw std::invalid_argument("give at least one VALUE (\"\" for blank, 888 for lit)");
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "fbtool";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    fb::InstallFontSubstitutions();
+    const fb::tool::OffscreenApp app;
 
     // One display per value, stacked with a one-pixel gap.
     std::vector<QImage> rows;

@@ -1,5 +1,6 @@
 // fbtool options: pictures of the options dialog's pages.
 #include "Command.h"
+#include "OffscreenApp.h"
 
 #include "companion/QtFileDialogs.h"
 #include "companion/QtFolderOpener.h"
@@ -22,13 +23,7 @@ int shots(const std::vector<std::string> &args)
 {
     if (args.size() != 2 || args[0] != "shots")
         throw std::invalid_argument("usage: fbtool options shots DIR");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "fbtool";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    fb::InstallFontSubstitutions();
+    const fb::tool::OffscreenApp app;
 
     fb::Settings settings;
     fb::CustColors custom {};
@@ -49,7 +44,7 @@ int shots(const std::vector<std::string> &args)
     QDir().mkpath(folder);
     for (int i = 0; i < 6; ++i) {
         dialog.Option1[i]->click();
-        app.processEvents();
+        QApplication::processEvents();
         const QString file = QDir(folder).filePath(QStringLiteral("options-page%1.png").arg(i));
         if (!dialog.grab().save(file)) {
             std::cerr << "cannot write " << file.toStdString() << "\n";

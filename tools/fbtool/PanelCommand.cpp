@@ -1,5 +1,6 @@
 // fbtool panel: pictures of the control panel and of both windows after a route setting.
 #include "Command.h"
+#include "OffscreenApp.h"
 
 #include "app/Session.h"
 #include "board/Form1.h"
@@ -49,13 +50,7 @@ int shots(const std::vector<std::string> &givenArgs)
     std::string sample;
     if (!fb::tool::TakeOption(args, "--sample", sample) || args.size() != 2 || args[0] != "shots")
         throw std::invalid_argument("usage: fbtool panel shots DIR --sample SAMPLEDIR");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "fbtool";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    fb::InstallFontSubstitutions();
+    const fb::tool::OffscreenApp app;
 
     // A settings file of its own, so that no file beside the tool is read or written.
     QTemporaryDir scratch;
@@ -77,14 +72,14 @@ int shots(const std::vector<std::string> &givenArgs)
 
     for (int key : {10, 1, 2, 11, 5})
         panel.CommandButton1[static_cast<size_t>(key)]->click();
-    app.processEvents();
+    QApplication::processEvents();
     bool ok = save(panel.grab(), folder, "panel-keypad.png");
 
     panel.SendEntryPanelToBack(1);
     select(panel.List2, "00012");
     select(panel.List3, "005");
     panel.Command1[0]->click();
-    app.processEvents();
+    QApplication::processEvents();
     ok = save(panel.grab(), folder, "panel-lists.png") && ok;
 
     const QPixmap boardPicture = board.grab();
@@ -101,7 +96,7 @@ int shots(const std::vector<std::string> &givenArgs)
     ok = save(both, folder, "board-and-panel.png") && ok;
 
     panel.Check4->click();
-    app.processEvents();
+    QApplication::processEvents();
     ok = save(panel.grab(), folder, "panel-wide.png") && ok;
     std::cout << "panel " << panel.width() << " x " << panel.height() << ", board " << board.width()
               << " x " << board.height() << "\n";

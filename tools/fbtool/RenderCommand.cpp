@@ -1,6 +1,7 @@
 // fbtool render: sets a route on the real board offscreen, as the operator would on the
 // control panel, and writes the board as a PNG.
 #include "Command.h"
+#include "OffscreenApp.h"
 
 #include "app/Session.h"
 #include "board/Form1.h"
@@ -167,17 +168,7 @@ bool stepTo(fb::Session &session, int target)
 
 int render(const RenderOptions &o)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (o.scale > 1)
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(o.scale));
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
-    int argc = 1;
-    char name[] = "fbtool";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    fb::InstallFontSubstitutions();
+    const fb::tool::OffscreenApp app(o.scale);
 
     // A settings file that does not exist: the board starts with the model's defaults.
     QTemporaryDir scratch;
