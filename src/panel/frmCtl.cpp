@@ -219,14 +219,16 @@ CtrlDataInfo frmCtl::GetCtrlDataInfo() const
     d.ScrollWait = HScroll1[1]->value();
     d.LateNightFare = Check2->isChecked() ? 1 : 0;
     d.PreviewOpen = Check4->isChecked() ? 1 : 0;
-    d.PanelLeft = pos().x() * 15;
-    d.PanelTop = pos().y() * 15;
+    // The inside of the window: its frame may not be known yet when the position is restored
+    // at start-up, and a frame-based value would creep by the title bar's height every run.
+    d.PanelLeft = geometry().x() * 15;
+    d.PanelTop = geometry().y() * 15;
     return d;
 }
 
 void frmCtl::SetPanelPosition(int32_t left, int32_t top)
 {
-    move(left / 15, top / 15);
+    setGeometry(QRect(QPoint(left / 15, top / 15), size()));
 }
 
 void frmCtl::SetScrollSpeed(int16_t value)
