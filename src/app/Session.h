@@ -9,8 +9,8 @@
 #include "route/DataIo.h"
 #include "route/RouteState.h"
 #include "settings/IniWindows.h"
-#include "settings/mdlIniIo.h"
 #include "settings/Settings.h"
+#include "settings/mdlIniIo.h"
 #include "sound/SdlAudioOut.h"
 #include "sound/mdlSndAPI.h"
 
@@ -104,11 +104,11 @@ private:
     FolderOpener &m_folderOpener;
     std::string m_iniPath;
     Settings m_settings;
-    CustColors m_custColors{};
+    CustColors m_custColors {};
     DataIo m_dataIo;
     RouteState m_route;
     SdlAudioOut m_audio;
-    mdlSndAPI m_sound{m_audio, m_waiter};
+    mdlSndAPI m_sound {m_audio, m_waiter};
     FileReplacer m_fileWriter;
 
     std::unique_ptr<Form1> m_board;

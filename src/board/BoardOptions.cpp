@@ -17,9 +17,8 @@ void SetProp(const Settings &settings, Form1 &board, frmCtl &panel)
     const int16_t state = panel.SelectedBacklight();
     board.SetTicketNumberColor(settings.TicketNumberColor.at(static_cast<size_t>(state)));
     for (int n = 1; n <= 40; ++n)
-        board.Degit[static_cast<size_t>(n)]->SetColors(settings.DigitBackColor,
-                                                       settings.DigitUnlitColor,
-                                                       settings.DigitLitColor);
+        board.Degit[static_cast<size_t>(n)]->SetColors(
+            settings.DigitBackColor, settings.DigitUnlitColor, settings.DigitLitColor);
     for (M_Degit *clock : board.TimeDegit)
         clock->SetColors(settings.DigitBackColor, settings.DigitUnlitColor, settings.DigitLitColor);
     board.ChimeiCtl->SetBackColor(settings.ChimeiBackColor);

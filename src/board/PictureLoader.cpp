@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-
 namespace fb {
 
 QImage PictureLoader::Load(const QString &path, int &errorNumber)

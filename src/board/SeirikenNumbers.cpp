@@ -26,14 +26,23 @@ SeirikenCaptions SeirikenCaptionsFor(int16_t style, int16_t zeroFill)
     std::string text;
     switch (style) {
     case 2:
-    case 3: text = "な し"; break;
+    case 3:
+        text = "な し";
+        break;
     case 4:
-    case 5: text = "無 券"; break;
+    case 5:
+        text = "無 券";
+        break;
     case 6:
-    case 7: text = "券なし"; break;
+    case 7:
+        text = "券なし";
+        break;
     case 8:
-    case 9: text = "券無し"; break;
-    default: break;
+    case 9:
+        text = "券無し";
+        break;
+    default:
+        break;
     }
     if (style < 2) {
         result.label1Font = "M_NumC2";
@@ -63,7 +72,7 @@ SeirikenCaptions SeirikenCaptionsFor(int16_t style, int16_t zeroFill)
 std::string SeirikenErrorText(int number, const std::string &description)
 {
     return "エラーです！\r\n\r\nコード：" + std::to_string(number) + "\r\n\r\n内容：" + description
-           + "\r\n\r\nモジュール：IniIO-SeirikenNumSet( )";
+        + "\r\n\r\nモジュール：IniIO-SeirikenNumSet( )";
 }
 
 } // namespace fb

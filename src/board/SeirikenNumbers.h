@@ -10,8 +10,8 @@ namespace fb {
 // What a numbering style does to the 40 ticket-number labels.
 struct SeirikenCaptions
 {
-    std::string label1Font;                 // "M_NumC2" or "ＭＳ Ｐゴシック", always 10 pt
-    std::optional<std::string> label1Text;  // set before the numbers, for styles 2 and up
+    std::string label1Font; // "M_NumC2" or "ＭＳ Ｐゴシック", always 10 pt
+    std::optional<std::string> label1Text; // set before the numbers, for styles 2 and up
     std::array<std::optional<std::string>, 41> captions; // [n]: new caption of label n, if any
 };
 

@@ -13,7 +13,7 @@ class IconvHandle
 public:
     IconvHandle(const char *to, const char *from)
         : m_cd(iconv_open(to, from))
-    {}
+    { }
     ~IconvHandle()
     {
         if (valid())

@@ -13,7 +13,7 @@ public:
     AppError(int number, const std::string &description)
         : std::runtime_error(description)
         , m_number(number)
-    {}
+    { }
     int Number() const { return m_number; }
     std::string Description() const { return what(); }
 

@@ -12,7 +12,7 @@ class QtMsgBox : public MsgBox
 public:
     explicit QtMsgBox(QWidget *owner = nullptr)
         : m_owner(owner)
-    {}
+    { }
     void SetOwner(QWidget *owner) { m_owner = owner; }
     MsgResult Show(const std::string &text, const std::string &title, MsgIcon icon,
                    MsgButtons buttons) override;

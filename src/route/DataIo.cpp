@@ -6,7 +6,7 @@ namespace fb {
 
 DataIo::DataIo()
     : FareTable(RowCount)
-{}
+{ }
 
 void DataIo::SetFareCell(int row, int column, const FareCellValue &value)
 {

@@ -11,7 +11,7 @@ struct FareRecord
 {
     std::string Name; // UTF-8
     int16_t TicketNo = 0;
-    std::array<int16_t, 150> Cells{}; // Cells[0] is data column 1
+    std::array<int16_t, 150> Cells {}; // Cells[0] is data column 1
 
     // Data column c, 1..150.
     int16_t Cell(int c) const { return Cells.at(static_cast<size_t>(c - 1)); }

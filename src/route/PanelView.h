@@ -6,12 +6,12 @@ namespace fb {
 
 // Groups of control panel controls that the operation enables and disables.
 enum class PanelControls {
-    EntryPanels,  // Frame1(0) and Frame1(1)
-    Stepping,     // Command2(0) "データ戻し" and Command2(1) "データ送り"
+    EntryPanels, // Frame1(0) and Frame1(1)
+    Stepping, // Command2(0) "データ戻し" and Command2(1) "データ送り"
     DisplayClear, // Check1 "表示消去"
-    TapeGroup,    // grpM_Tape
-    TapeButtons,  // cmdTapeNext, cmdTapeBack, cmdTapeStop, cmdTapeSet
-    Frame6,       // the late-night box and the two scroll sliders
+    TapeGroup, // grpM_Tape
+    TapeButtons, // cmdTapeNext, cmdTapeBack, cmdTapeStop, cmdTapeSet
+    Frame6, // the late-night box and the two scroll sliders
 };
 
 // What the route operation and the tape read from and do to the control panel.

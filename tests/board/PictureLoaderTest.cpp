@@ -1,6 +1,6 @@
+#include "board/PictureLoader.h"
 #include "board/ApiLib.h"
 #include "board/BacklightMessage.h"
-#include "board/PictureLoader.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,8 +35,8 @@ TEST_F(PictureLoaderTest, FailuresFallIntoTheirGroups)
     const QString png = dir.filePath(QStringLiteral("ok.bmp")); // a PNG under another ending
     ASSERT_TRUE(small.save(png, "PNG"));
     const QString text = write(QStringLiteral("notes.bmp"), "this is no picture\n");
-    const QString metafile = write(QStringLiteral("old.wmf"), QByteArray("\xD7\xCD\xC6\x9A", 4)
-                                                                  + QByteArray(40, '\0'));
+    const QString metafile = write(QStringLiteral("old.wmf"),
+                                   QByteArray("\xD7\xCD\xC6\x9A", 4) + QByteArray(40, '\0'));
 
     struct Case
     {
@@ -85,7 +85,8 @@ TEST(BacklightMessage, ExplanationByNumber)
     const std::string head = "エラーです。\r\n\r\nエラーコード：";
     EXPECT_EQ(BacklightErrorText(481),
               head + "481　指定した画像の内容が不正です。この部分では扱えません。");
-    EXPECT_EQ(BacklightErrorText(76), head + "76　画像ファイルが見つからないか、指定している場所が不正です。");
+    EXPECT_EQ(BacklightErrorText(76),
+              head + "76　画像ファイルが見つからないか、指定している場所が不正です。");
     EXPECT_EQ(BacklightErrorText(68), head + "68　デバイスエラーもしくは準備が出来ていません。");
     EXPECT_NE(BacklightErrorText(51).find("エラー場所：frmCtl.Option4_Click()"), std::string::npos);
     EXPECT_EQ(BacklightErrorText(5), head + "5");

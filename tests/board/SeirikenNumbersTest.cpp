@@ -18,7 +18,7 @@ TEST(SeirikenNumbers, StylesAndZeroFill)
         int16_t fill;
         const char *font;
         const char *label1Text; // nullptr: caption of label 1 comes from the numbers
-        const char *first;      // caption of label 1 (numbers) or "<unchanged>"
+        const char *first; // caption of label 1 (numbers) or "<unchanged>"
         const char *second;
         const char *last;
     };
@@ -51,8 +51,9 @@ TEST(SeirikenNumbers, StylesAndZeroFill)
 
 TEST(SeirikenNumbers, ErrorMessageLayout)
 {
-    EXPECT_EQ(SeirikenErrorText(5, "x"),
-              "エラーです！\r\n\r\nコード：5\r\n\r\n内容：x\r\n\r\nモジュール：IniIO-SeirikenNumSet( )");
+    EXPECT_EQ(
+        SeirikenErrorText(5, "x"),
+        "エラーです！\r\n\r\nコード：5\r\n\r\n内容：x\r\n\r\nモジュール：IniIO-SeirikenNumSet( )");
 }
 
 } // namespace

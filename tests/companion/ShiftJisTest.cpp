@@ -28,11 +28,8 @@ TEST(ShiftJis, ByteLengthsAndSubstrings)
         std::string piece;
     };
     const Case cases[] = {
-        {"駅前", 1, 2, "駅"},
-        {"駅前", 3, 2, "前"},
-        {"駅前", 5, 2, ""},  // past the end
-        {"AB駅", 1, 2, "AB"},
-        {"A駅B", 1, 2, "A"}, // the lone lead byte of 駅 is dropped
+        {"駅前", 1, 2, "駅"}, {"駅前", 3, 2, "前"}, {"駅前", 5, 2, ""}, // past the end
+        {"AB駅", 1, 2, "AB"}, {"A駅B", 1, 2, "A"}, // the lone lead byte of 駅 is dropped
         {"A駅B", 3, 2, "wB"}, // 駅 is 89 77: its trail byte alone reads as 'w'
         {"ｶﾞ", 1, 2, "ｶﾞ"},
     };

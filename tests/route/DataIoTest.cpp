@@ -11,10 +11,10 @@ TEST(DataIo, ColumnsAddressNameTicketAndCells)
 {
     DataIo table;
     table.SetFareCell(1, 1, std::string("駅前"));
-    table.SetFareCell(1, 2, int16_t{-3});
-    table.SetFareCell(1, 3, int16_t{170});
-    table.SetFareCell(1, 152, int16_t{7});
-    table.SetFareCell(301, 152, int16_t{9});
+    table.SetFareCell(1, 2, int16_t {-3});
+    table.SetFareCell(1, 3, int16_t {170});
+    table.SetFareCell(1, 152, int16_t {7});
+    table.SetFareCell(301, 152, int16_t {9});
     EXPECT_EQ(table.Row(1).Name, "駅前");
     EXPECT_EQ(table.Row(1).TicketNo, -3);
     EXPECT_EQ(table.Row(1).Cell(1), 170);
@@ -34,7 +34,7 @@ TEST(DataIo, OutsideTheTableIsTheOutOfRangeError)
     for (const auto &[row, column] : cells) {
         SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
         try {
-            table.SetFareCell(row, column, int16_t{1});
+            table.SetFareCell(row, column, int16_t {1});
             ADD_FAILURE() << "no error";
         } catch (const AppError &e) {
             EXPECT_EQ(e.Number(), ErrorNumber::OutOfRange);

@@ -39,8 +39,8 @@ public:
         timeDegits.at(static_cast<size_t>(index)) = value;
     }
 
-    std::array<DegitValue, 41> degits{};
-    std::array<DegitValue, 2> timeDegits{};
+    std::array<DegitValue, 41> degits {};
+    std::array<DegitValue, 2> timeDegits {};
     std::vector<std::string> chimei;
     std::vector<std::string> log;
     bool clockTimer = false;

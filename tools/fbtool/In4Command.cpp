@@ -76,7 +76,8 @@ int run(const std::vector<std::string> &args)
 const fb::tool::CommandRegistration reg {
     {"in4",
      "  fbtool in4 dump FILE      list every field of a settings file\n"
-     "  fbtool in4 sample FILE --data DIR   a first settings file for the sample (kept if present)\n",
+     "  fbtool in4 sample FILE --data DIR   a first settings file for the sample (kept if "
+     "present)\n",
      run}};
 
 } // namespace

@@ -100,7 +100,8 @@ int main(int argc, char **argv)
     // The children's fare note along the bottom.
     p.setFont(jpFont(11));
     p.setPen(QColor(235, 235, 200));
-    const QString note = QStringLiteral("小児運賃は大人運賃の半額です（10円未満の端数は10円単位に切り上げます）");
+    const QString note
+        = QStringLiteral("小児運賃は大人運賃の半額です（10円未満の端数は10円単位に切り上げます）");
     const QFontMetrics fm(p.font());
     const int noteRight = DegitRect(40).right();
     p.drawText(noteRight - fm.horizontalAdvance(note), DegitRect(40).bottom() + 22, note);
