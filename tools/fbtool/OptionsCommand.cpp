@@ -4,6 +4,7 @@
 
 #include "companion/QtFileDialogs.h"
 #include "companion/QtFolderOpener.h"
+#include "controls/M_Degit.h"
 #include "platform/Clock.h"
 #include "platform/QtMsgBox.h"
 #include "resources/FontMap.h"
@@ -38,6 +39,12 @@ int shots(const std::vector<std::string> &args)
     settings.AutoTicketNumbers = 1;
     settings.TicketNumberColor = {0x00FFFFFF, 0x00C0FFC0, 0x0080C0FF};
     fb::frmOption dialog(settings, custom, dialogs, opener, msgBox, clock);
+    // The sample digit as the running program puts it there.
+    auto *sample = new fb::M_Degit(dialog.SampleDigitHost());
+    dialog.sampleColorsChanged = [sample](fb::ColorRef back, fb::ColorRef unlit, fb::ColorRef lit) {
+        sample->SetColors(back, unlit, lit);
+        sample->SetValue(std::string("123"));
+    };
     dialog.RefreshFromSettings();
     dialog.show();
     const QString folder = QString::fromStdString(args[1]);
