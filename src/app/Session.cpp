@@ -36,6 +36,7 @@ Session::Session(SessionSeams seams)
     , m_iniPath(seams.iniPath.empty() ? IniFilePath() : seams.iniPath)
 {
     m_board = std::make_unique<Form1>(m_msgBox);
+    m_board->SetClock(m_clock);
     // The dialog's own load: lists filled, the fixed date of today.
     m_options = std::make_unique<frmOption>(m_settings, m_custColors, m_fileDialogs, m_folderOpener,
                                             m_msgBox, m_clock);

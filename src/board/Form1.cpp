@@ -5,6 +5,7 @@
 #include "controls/ChimeiCtl_B.h"
 #include "controls/M_Degit.h"
 #include "platform/AppError.h"
+#include "platform/Clock.h"
 #include "platform/MsgBox.h"
 #include "resources/BuiltInPictures.h"
 
@@ -13,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTime>
 #include <QWindow>
 
 #include <algorithm>
@@ -226,7 +226,8 @@ void Form1::Degit_DblClick(int index)
 
 void Form1::Timer1_Timer()
 {
-    ShowTimeOfDay(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
+    static const SystemClock systemClock;
+    ShowTimeOfDay(HourMinuteSecondText((m_clock ? *m_clock : systemClock).Now()));
 }
 
 void Form1::ShowTimeOfDay(const std::string &hhmmss)

@@ -17,6 +17,7 @@ namespace fb {
 
 class ChimeiCtl_B;
 class M_Degit;
+class Clock;
 class MsgBox;
 
 // The fare board: the panel picture, 40 ticket-number labels over 40 fare digits, the
@@ -58,6 +59,8 @@ public:
 
     // What a clock tick shows for a time of day "hh:mm:ss".
     void ShowTimeOfDay(const std::string &hhmmss);
+    // The clock the tick reads; the machine's own until a session gives its own.
+    void SetClock(const Clock &clock) { m_clock = &clock; }
 
     // BoardView
     void SetDegitValue(int16_t index, const DegitValue &value) override;
@@ -75,6 +78,7 @@ private:
     void Timer1_Timer();
 
     MsgBox &m_msgBox;
+    const Clock *m_clock = nullptr;
     QImage m_picture;
     QWidget *m_controlPanel = nullptr;
     std::function<void()> m_moveStarter;
