@@ -26,7 +26,9 @@ int runSample(std::vector<std::string> args)
     std::error_code ec;
     if (std::filesystem::exists(file, ec))
         return 0;
-    const std::string folder = std::filesystem::absolute(dir, ec).lexically_normal().string() + "/";
+    std::string folder = std::filesystem::absolute(dir, ec).lexically_normal().string();
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
     fb::IniImage image;
     fb::Settings &s = image.Options;
     s.FareDataDir = folder;
