@@ -1,6 +1,7 @@
 #include "DigitPage.h"
 
 #include "settings/ColorButton.h"
+#include "settings/OptionWidgets.h"
 #include "settings/WrapToggle.h"
 
 #include <QComboBox>
@@ -10,25 +11,6 @@
 #include <QVBoxLayout>
 
 namespace fb {
-
-namespace {
-
-QLabel *label(const char *text, QWidget *parent)
-{
-    return new QLabel(QString::fromUtf8(text), parent);
-}
-
-QComboBox *numberList(int last, QWidget *parent)
-{
-    auto *list = new QComboBox(parent);
-    for (int i = 1; i <= last; ++i)
-        list->addItem(QString::number(i));
-    list->setCurrentIndex(0);
-    list->setMaxVisibleItems(12);
-    return list;
-}
-
-} // namespace
 
 DigitPage::DigitPage(OptionContext &context, QWidget *parent)
     : OptionPage(QString::fromUtf8("デジタル部品と情報用数字"), context, parent)

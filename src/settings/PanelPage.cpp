@@ -1,6 +1,7 @@
 #include "PanelPage.h"
 
 #include "settings/ColorButton.h"
+#include "settings/OptionWidgets.h"
 #include "settings/WrapToggle.h"
 
 #include <QComboBox>
@@ -14,13 +15,6 @@
 namespace fb {
 
 namespace {
-
-QLabel *wrappedLabel(const char *text, QWidget *parent)
-{
-    auto *label = new QLabel(QString::fromUtf8(text), parent);
-    label->setWordWrap(true);
-    return label;
-}
 
 // Option3 buttons per backlight state (OFF, ON1, ON2): the built-in one, then the user one.
 constexpr int BuiltInButton[3] = {7, 3, 4};

@@ -1,6 +1,7 @@
 #include "PreviewPage.h"
 
 #include "platform/MsgBox.h"
+#include "settings/OptionWidgets.h"
 #include "settings/WrapToggle.h"
 
 #include <QGridLayout>
@@ -15,17 +16,6 @@
 #include <cstdio>
 
 namespace fb {
-
-namespace {
-
-QLabel *wrappedLabel(const char *text, QWidget *parent)
-{
-    auto *label = new QLabel(QString::fromUtf8(text), parent);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
 
 PreviewPage::PreviewPage(OptionContext &context, QWidget *parent)
     : OptionPage(QString::fromUtf8("整理券プレビュー"), context, parent)

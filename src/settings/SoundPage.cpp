@@ -1,5 +1,6 @@
 #include "SoundPage.h"
 
+#include "settings/OptionWidgets.h"
 #include "settings/WrapToggle.h"
 
 #include <QComboBox>
@@ -12,11 +13,6 @@
 namespace fb {
 
 namespace {
-
-QLabel *label(const char *text, QWidget *parent)
-{
-    return new QLabel(QString::fromUtf8(text), parent);
-}
 
 QGroupBox *playFrame(std::array<QRadioButton *, 2> &buttons, const char *sync, const char *async,
                      QWidget *parent)
@@ -103,6 +99,13 @@ void SoundPage::addSoundRow(int index, QWidget *parent, QGridLayout *grid, int r
             [this, index] { cmdSelectSound_Click(index); });
 }
 
+void SoundPage::addCaseRows(int firstIndex, QWidget *parent, QGridLayout *grid, int firstRow)
+{
+    const char *cases[3] = {"「1」の場合", "「2」の場合", "「3」の場合"};
+    for (int i = 0; i < 3; ++i)
+        addSoundRow(firstIndex + i, parent, grid, firstRow + i, label(cases[i], parent));
+}
+
 QGroupBox *SoundPage::buildStepFrame()
 {
     auto *frame = new QGroupBox(QString::fromUtf8("送り・戻し時のサウンド"), this);
@@ -128,20 +131,14 @@ QGroupBox *SoundPage::buildStepFrame()
     auto *column = new QHBoxLayout;
     column->setSpacing(2);
     column->addWidget(label("運賃データの", frame));
-    Combo1 = new QComboBox(frame);
-    for (int i = 1; i <= 150; ++i)
-        Combo1->addItem(QString::number(i));
-    Combo1->setCurrentIndex(0);
-    Combo1->setMaxVisibleItems(12);
+    Combo1 = numberList(150, frame);
     Combo1->setFixedHeight(21);
     column->addWidget(Combo1);
     column->addWidget(label("列目", frame));
     column->addWidget(label("のデータが、", frame));
     column->addStretch(1);
     grid->addLayout(column, 0, 0, 1, 3);
-    const char *cases[3] = {"「1」の場合", "「2」の場合", "「3」の場合"};
-    for (int i = 0; i < 3; ++i)
-        addSoundRow(8 + i, frame, grid, 1 + i, label(cases[i], frame));
+    addCaseRows(8, frame, grid, 1);
     box->addLayout(grid);
     box->addStretch(1);
     return frame;
@@ -172,9 +169,7 @@ QGroupBox *SoundPage::buildPreBroadcastFrame()
     box->addWidget(Option2[3]);
     grid = new QGridLayout;
     grid->setVerticalSpacing(2);
-    const char *cases[3] = {"「1」の場合", "「2」の場合", "「3」の場合"};
-    for (int i = 0; i < 3; ++i)
-        addSoundRow(4 + i, frame, grid, i, label(cases[i], frame));
+    addCaseRows(4, frame, grid, 0);
     box->addLayout(grid);
     box->addStretch(1);
     return frame;

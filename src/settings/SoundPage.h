@@ -36,6 +36,8 @@ public:
 
 private:
     void addSoundRow(int index, QWidget *parent, QGridLayout *grid, int row, QWidget *caption);
+    // The rows "「1」の場合" .. "「3」の場合" for sounds firstIndex .. firstIndex + 2.
+    void addCaseRows(int firstIndex, QWidget *parent, QGridLayout *grid, int firstRow);
     QGroupBox *buildStepFrame();
     QGroupBox *buildPreBroadcastFrame();
     ChoiceButtons stepSync() const { return {{Option6[0], 1}, {Option6[1], 0}}; }

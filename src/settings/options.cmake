@@ -9,4 +9,5 @@ target_sources(fb_ui PRIVATE
     ChimeiPage.cpp
     SoundPage.cpp
     PreviewPage.cpp
+    OptionWidgets.cpp
     frmOption.cpp)
