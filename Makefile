@@ -9,7 +9,7 @@ PACKAGES := cmake g++ make pkg-config \
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev \
     libsdl2-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont \
     libmecab-dev mecab-ipadic mecab-ipadic-utf8 mecab-utils libespeak-ng-dev espeak-ng-data \
-    libzint-dev fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho \
+    libzint-dev libzip-dev fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho \
     libgtest-dev libgmock-dev libbenchmark-dev sox lame
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -1,0 +1,253 @@
+#include "CsvReader.h"
+
+#include <cstring>
+
+namespace fb {
+
+namespace {
+
+constexpr size_t ChunkSize = 1 << 20;
+
+std::string trimmed(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const size_t last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+} // namespace
+
+CsvReader::CsvReader(std::istream &in, std::string name)
+    : m_in(in)
+    , m_name(std::move(name))
+    , m_buffer(ChunkSize)
+{ }
+
+// Keeps the unread bytes and appends at least one more chunk; false when nothing more came.
+bool CsvReader::fill()
+{
+    if (m_eof)
+        return false;
+    if (m_pos > 0) {
+        std::memmove(m_buffer.data(), m_buffer.data() + m_pos, m_end - m_pos);
+        m_end -= m_pos;
+        m_pos = 0;
+    }
+    if (m_buffer.size() - m_end < ChunkSize / 2)
+        m_buffer.resize(m_buffer.size() * 2);
+    m_in.read(m_buffer.data() + m_end, static_cast<std::streamsize>(m_buffer.size() - m_end));
+    const auto got = static_cast<size_t>(m_in.gcount());
+    if (got == 0 || !m_in)
+        m_eof = true;
+    m_end += got;
+    if (!m_started && m_end - m_pos >= 3) {
+        m_started = true;
+        if (std::memcmp(m_buffer.data() + m_pos, "\xEF\xBB\xBF", 3) == 0)
+            m_pos += 3;
+    } else if (m_eof) {
+        m_started = true;
+    }
+    return got > 0;
+}
+
+std::string CsvReader::Where() const
+{
+    return m_name + ":" + std::to_string(m_recordLine) + ": ";
+}
+
+bool CsvReader::fail(const std::string &message)
+{
+    m_fields.clear();
+    m_error = Where() + message;
+    return false;
+}
+
+bool CsvReader::ReadHeader()
+{
+    if (!Next()) {
+        if (!Failed())
+            m_error = m_name + ": the file is empty; it needs a header line";
+        return false;
+    }
+    m_header.clear();
+    for (std::string_view field : m_fields)
+        m_header.push_back(trimmed(field));
+    return true;
+}
+
+int CsvReader::Column(std::string_view name) const
+{
+    for (size_t i = 0; i < m_header.size(); ++i) {
+        if (m_header[i] == name)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string_view CsvReader::Field(int column) const
+{
+    if (column < 0 || static_cast<size_t>(column) >= m_fields.size())
+        return {};
+    return m_fields[static_cast<size_t>(column)];
+}
+
+bool CsvReader::checkFieldCount()
+{
+    if (m_header.empty() || m_fields.size() <= m_header.size())
+        return true;
+    // Trailing empty fields come of a comma too many and say nothing.
+    for (size_t i = m_header.size(); i < m_fields.size(); ++i) {
+        if (!m_fields[i].empty())
+            return fail(std::to_string(m_fields.size()) + " fields, but the header names "
+                        + std::to_string(m_header.size()));
+    }
+    m_fields.resize(m_header.size());
+    return true;
+}
+
+// Splits a line that holds no quote, in place.
+bool CsvReader::splitPlainLine(const char *begin, const char *end)
+{
+    m_fields.clear();
+    const char *start = begin;
+    for (;;) {
+        const auto *comma
+            = static_cast<const char *>(std::memchr(start, ',', static_cast<size_t>(end - start)));
+        if (!comma) {
+            m_fields.emplace_back(start, static_cast<size_t>(end - start));
+            break;
+        }
+        m_fields.emplace_back(start, static_cast<size_t>(comma - start));
+        start = comma + 1;
+    }
+    return checkFieldCount();
+}
+
+// The general case: a record from m_pos that may hold quoted fields and span lines.
+bool CsvReader::parseRecord()
+{
+    m_storage.clear();
+    m_spans.clear();
+    m_recordLine = m_line;
+    size_t fieldStart = 0;
+    bool quoted = false; // inside quotes
+    bool closed = false; // after a field's closing quote
+    for (;;) {
+        if (m_pos == m_end && !fill()) {
+            if (quoted)
+                return fail("a quoted field is not closed");
+            break;
+        }
+        const char c = m_buffer[m_pos++];
+        if (quoted) {
+            if (c != '"') {
+                if (c == '\n')
+                    ++m_line;
+                m_storage += c;
+                continue;
+            }
+            if (m_pos == m_end)
+                fill();
+            if (m_pos < m_end && m_buffer[m_pos] == '"') {
+                m_storage += '"';
+                ++m_pos;
+            } else {
+                quoted = false;
+                closed = true;
+            }
+            continue;
+        }
+        if (c == ',') {
+            m_spans.emplace_back(fieldStart, m_storage.size() - fieldStart);
+            fieldStart = m_storage.size();
+            closed = false;
+        } else if (c == '\n') {
+            ++m_line;
+            break;
+        } else if (c == '\r') {
+            if (m_pos == m_end)
+                fill();
+            if (m_pos < m_end && m_buffer[m_pos] != '\n')
+                return fail("a carriage return inside a line");
+        } else if (closed) {
+            if (c != ' ' && c != '\t')
+                return fail("text after a closing quote");
+        } else if (c == '"') {
+            // Spaces before the opening quote are no part of the field.
+            if (m_storage.find_first_not_of(" \t", fieldStart) != std::string::npos)
+                return fail("a quote inside a field that does not start with one");
+            m_storage.resize(fieldStart);
+            quoted = true;
+        } else {
+            m_storage += c;
+        }
+    }
+    m_spans.emplace_back(fieldStart, m_storage.size() - fieldStart);
+    m_fields.clear();
+    for (const auto &[start, length] : m_spans)
+        m_fields.emplace_back(m_storage.data() + start, length);
+    return checkFieldCount();
+}
+
+bool CsvReader::Next()
+{
+    return NextWhere(-1, {});
+}
+
+bool CsvReader::NextWhere(int column, std::string_view value)
+{
+    if (Failed())
+        return false;
+    for (;;) {
+        if (m_pos == m_end && !fill())
+            return false;
+        const char *line = m_buffer.data() + m_pos;
+        const auto *newline = static_cast<const char *>(std::memchr(line, '\n', m_end - m_pos));
+        if (!newline && !m_eof) {
+            fill();
+            continue;
+        }
+        const char *lineEnd = newline ? newline : m_buffer.data() + m_end;
+        const size_t length = static_cast<size_t>(lineEnd - line);
+        if (std::memchr(line, '"', length)) {
+            if (!parseRecord())
+                return false;
+            const bool blank = m_fields.size() == 1 && m_fields[0].empty();
+            if (!blank && (column < 0 || Field(column) == value))
+                return true;
+            continue;
+        }
+        m_recordLine = m_line;
+        m_pos += length + (newline ? 1 : 0);
+        if (newline)
+            ++m_line;
+        const char *end = lineEnd;
+        if (end > line && end[-1] == '\r')
+            --end;
+        if (std::memchr(line, '\r', static_cast<size_t>(end - line)))
+            return fail("a carriage return inside a line");
+        if (end == line)
+            continue;
+        if (column >= 0) {
+            // Only the wanted field is looked at on a line that is not kept.
+            const char *start = line;
+            for (int i = 0; i < column && start; ++i) {
+                const auto *comma = static_cast<const char *>(
+                    std::memchr(start, ',', static_cast<size_t>(end - start)));
+                start = comma ? comma + 1 : nullptr;
+            }
+            if (!start)
+                continue;
+            const auto *comma = static_cast<const char *>(
+                std::memchr(start, ',', static_cast<size_t>(end - start)));
+            const std::string_view field(start, static_cast<size_t>((comma ? comma : end) - start));
+            if (field != value)
+                continue;
+        }
+        return splitPlainLine(line, end);
+    }
+}
+
+} // namespace fb

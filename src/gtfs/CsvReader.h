@@ -1,0 +1,66 @@
+#pragma once
+
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fb {
+
+// Reads CSV as RFC 4180 writes it, one record at a time from a stream: a byte-order mark is
+// dropped, lines end in CR LF or LF (the last one may have none), quoted fields hold commas,
+// doubled quotes and line ends, blank lines are skipped, and spaces around the header's names
+// do not count. Fields are views that hold until the next record is read.
+class CsvReader
+{
+public:
+    // name is the file's name in messages ("stops.txt").
+    CsvReader(std::istream &in, std::string name);
+
+    // Reads the first record as the header; false, with Error(), when there is none.
+    bool ReadHeader();
+    const std::vector<std::string> &Header() const { return m_header; }
+    // The header column of that name, or -1.
+    int Column(std::string_view name) const;
+
+    // The next record; false at the end and on a malformed record (Failed() tells which).
+    bool Next();
+    // The next record whose field column equals value. Lines without a quote that do not match
+    // are skipped without being split, so a large file is scanned at the speed of reading it.
+    bool NextWhere(int column, std::string_view value);
+
+    // Field column of the current record; "" for -1 and for columns the record leaves off.
+    std::string_view Field(int column) const;
+    size_t FieldCount() const { return m_fields.size(); }
+    // The line where the current record starts, 1-based.
+    int Line() const { return m_recordLine; }
+    // "name:line: " for messages about the current record.
+    std::string Where() const;
+
+    bool Failed() const { return !m_error.empty(); }
+    const std::string &Error() const { return m_error; }
+
+private:
+    bool fill();
+    bool parseRecord();
+    bool splitPlainLine(const char *begin, const char *end);
+    bool checkFieldCount();
+    bool fail(const std::string &message);
+
+    std::istream &m_in;
+    std::string m_name;
+    std::vector<char> m_buffer;
+    size_t m_pos = 0;
+    size_t m_end = 0;
+    bool m_eof = false;
+    bool m_started = false;
+    int m_line = 1; // the line of the next unread byte
+    int m_recordLine = 0;
+    std::vector<std::string> m_header;
+    std::string m_storage; // unquoted field text of a record that needed it
+    std::vector<std::pair<size_t, size_t>> m_spans; // into m_storage
+    std::vector<std::string_view> m_fields;
+    std::string m_error;
+};
+
+} // namespace fb

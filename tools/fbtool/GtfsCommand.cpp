@@ -1,0 +1,174 @@
+// fbtool gtfs: routes for the simulator from a GTFS-JP feed (a folder or a .zip).
+#include "Command.h"
+
+#include "gtfs/Feed.h"
+#include "gtfs/GtfsBuild.h"
+#include "gtfs/GtfsError.h"
+#include "gtfs/StopPatterns.h"
+#include "platform/AppError.h"
+#include "platform/FileSetReplacer.h"
+#include "route/Hy3Writer.h"
+#include "route/RouteRules.h"
+#include "sound/ReadingsFile.h"
+#include "sound/TapeWriter.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace fb::tool {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char *const BuildUsage
+    = "usage: fbtool gtfs build FEED --trip TRIP_ID --route-number N [--out DIR] "
+      "[--tape-out DIR] [--from K] [--to M] [--missing-fare V] [--minutes-column C] "
+      "[--next-text T] [--last-text T]";
+
+// A whole number of the option within min..max.
+int number(const std::string &option, const std::string &text, int min, int max)
+{
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
+        throw std::invalid_argument(option + " takes a whole number from " + std::to_string(min)
+                                    + " to " + std::to_string(max) + ", not \"" + text + "\"");
+    return value;
+}
+
+std::unique_ptr<Feed> openFeed(const std::string &path)
+{
+    std::string error;
+    auto feed = Feed::Open(path, error);
+    if (!feed)
+        throw GtfsError(error);
+    return feed;
+}
+
+int routes(std::vector<std::string> args)
+{
+    std::string route;
+    TakeOption(args, "--route", route);
+    if (args.size() != 1)
+        throw std::invalid_argument("usage: fbtool gtfs routes FEED [--route ROUTE_ID]");
+    const auto feed = openFeed(args[0]);
+    for (const StopPattern &pattern : ListStopPatterns(*feed, route))
+        std::cout << StopPatternLine(pattern) << "\n";
+    return std::cout.good() ? 0 : 1;
+}
+
+bool readFile(const fs::path &path, std::string &bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    bytes = text.str();
+    return !in.bad();
+}
+
+fs::path folder(const std::string &option, const std::string &path)
+{
+    std::error_code ec;
+    if (!fs::is_directory(fs::u8path(path), ec))
+        throw GtfsError(option + " " + path + ": no such folder");
+    return fs::u8path(path);
+}
+
+int build(std::vector<std::string> args)
+{
+    GtfsBuildOptions options;
+    std::string routeNumber, out = ".", tapeOut, text;
+    const bool hasTrip = TakeOption(args, "--trip", options.tripId);
+    const bool hasNumber = TakeOption(args, "--route-number", routeNumber);
+    TakeOption(args, "--out", out);
+    const bool hasTapeOut = TakeOption(args, "--tape-out", tapeOut);
+    if (TakeOption(args, "--from", text))
+        options.from = number("--from", text, 1, 1000000);
+    if (TakeOption(args, "--to", text))
+        options.to = number("--to", text, 1, 1000000);
+    if (TakeOption(args, "--missing-fare", text))
+        options.missingFare = static_cast<int16_t>(number("--missing-fare", text, -32768, 32767));
+    if (TakeOption(args, "--minutes-column", text))
+        options.minutesColumn = number("--minutes-column", text, 41, 150);
+    TakeOption(args, "--next-text", options.nextText);
+    TakeOption(args, "--last-text", options.lastText);
+    if (args.size() != 1 || !hasTrip || !hasNumber)
+        throw std::invalid_argument(BuildUsage);
+    const std::string route
+        = RouteFileName(std::to_string(number("--route-number", routeNumber, 0, 99999)));
+
+    const fs::path fareDir = folder("--out", out);
+    const fs::path tapeDir = hasTapeOut ? folder("--tape-out", tapeOut) : fareDir;
+    const auto feed = openFeed(args[0]);
+    const GtfsBuildResult result = BuildGtfsRoute(*feed, options);
+
+    std::vector<std::pair<std::string, std::string>> files(2);
+    files[0].first = (fareDir / (route + ".hy3")).u8string();
+    if (const auto error = EncodeHy3(result.records, files[0].second))
+        throw GtfsError(files[0].first + ": " + error->message);
+    files[1].first = (tapeDir / (route + "tp.csv")).u8string();
+    if (const auto error = EncodeTapeFile(result.tape, files[1].second))
+        throw GtfsError(files[1].first + ": line " + std::to_string(error->line) + ": "
+                        + error->message + " (see --next-text and --last-text)");
+    if (!result.readings.empty()) {
+        const fs::path readingsPath = tapeDir / "readings.csv";
+        std::string existing;
+        std::error_code ec;
+        if (fs::exists(readingsPath, ec) && !readFile(readingsPath, existing))
+            throw GtfsError(readingsPath.u8string() + ": cannot be read");
+        files.emplace_back(readingsPath.u8string(), MergeReadingsFile(existing, result.readings));
+    }
+    FileSetReplacer().Replace(files);
+
+    for (const std::string &note : result.notes)
+        std::cerr << "note: " << note << "\n";
+    std::cout << files[0].first << ": " << result.records.size() << " stops\n"
+              << files[1].first << ": " << result.tape.size() << " announcements\n";
+    if (files.size() > 2)
+        std::cout << files[2].first << ": " << result.readings.size() << " readings\n";
+    return 0;
+}
+
+int run(const std::vector<std::string> &args)
+{
+    if (args.empty())
+        throw std::invalid_argument("usage: fbtool gtfs routes|build ...");
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    try {
+        if (args[0] == "routes")
+            return routes(rest);
+        if (args[0] == "build")
+            return build(rest);
+    } catch (const GtfsError &e) {
+        std::cerr << "fbtool gtfs " << args[0] << ": " << e.what() << "\n";
+        return 1;
+    } catch (const AppError &e) {
+        std::cerr << "fbtool gtfs " << args[0] << ": " << e.Description() << "\n";
+        return 1;
+    } catch (const std::invalid_argument &) {
+        throw;
+    } catch (const std::exception &e) {
+        // A damaged zip entry, for instance.
+        std::cerr << "fbtool gtfs " << args[0] << ": " << e.what() << "\n";
+        return 1;
+    }
+    throw std::invalid_argument("unknown gtfs command '" + args[0] + "'");
+}
+
+const CommandRegistration reg {
+    {"gtfs",
+     "  fbtool gtfs routes FEED [--route ROUTE_ID]   the stop patterns of a GTFS-JP feed\n"
+     "  fbtool gtfs build FEED --trip TRIP_ID --route-number N [--out DIR] [--tape-out DIR]\n"
+     "        [--from K] [--to M] [--missing-fare V] [--minutes-column C] [--next-text T]\n"
+     "        [--last-text T]                        N.hy3, Ntp.csv and readings.csv of a trip\n",
+     run}};
+
+} // namespace
+
+} // namespace fb::tool
