@@ -14,6 +14,7 @@
 #include "preview/SeirikenPreview.h"
 #include "preview/SetPlgin.h"
 #include "route/RouteOperation.h"
+#include "route/RouteRules.h"
 #include "settings/frmOption.h"
 #include "settings/mdlIniIo.h"
 #include "sound/QtSpeech.h"
@@ -264,6 +265,8 @@ void Session::SetFormInfo(const FormInfo &info)
 void Session::SetProp()
 {
     fb::SetProp(m_settings, *m_board, *m_panel);
+    // The tape data folder may have changed, and with it the readings.
+    m_tape->LoadReadings(WithSeparator(m_settings.TapeDataDir));
 }
 
 } // namespace fb

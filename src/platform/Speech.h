@@ -4,8 +4,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fb {
+
+// A word the engine reads as given: its written form and its reading in kana.
+struct SpokenReading
+{
+    std::string written;
+    std::string reading;
+};
 
 // The text-to-speech engine behind the announcement tape. Any call may throw when the engine
 // refuses it.
@@ -20,6 +28,8 @@ public:
     virtual int32_t State() = 0;
     // The modal dialog of the voice settings; its values hold for the run.
     virtual void OpenSettingsDialog(const std::string &title) = 0;
+    // Words read as given instead of by the engine's dictionary; replaces the earlier ones.
+    virtual void SetReadings(std::vector<SpokenReading> readings) = 0;
 };
 
 // Makes the engine, or returns nullptr when it cannot be made.

@@ -1,8 +1,10 @@
 #include "JapaneseReader.h"
 
 #include "platform/ExecutablePath.h"
+#include "sound/CounterReadings.h"
 #include "sound/LetterReader.h"
 #include "sound/NumberReader.h"
+#include "sound/ReadingMatcher.h"
 #include "sound/ReadingText.h"
 
 #include <mecab.h>
@@ -86,23 +88,46 @@ JapaneseReader::JapaneseReader(std::unique_ptr<MeCab::Tagger> tagger)
 
 JapaneseReader::~JapaneseReader() = default;
 
+void JapaneseReader::SetReadings(const std::vector<SpokenReading> &readings)
+{
+    auto matcher = std::make_unique<ReadingMatcher>(readings);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_readings = std::move(matcher);
+}
+
+std::string JapaneseReader::tag(const std::string &text)
+{
+    std::string kana;
+    for (const MeCab::Node *node = m_tagger->parseToNode(text.c_str()); node; node = node->next) {
+        if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
+            continue;
+        // Keep a space of the text so that "1 2" stays two numbers.
+        if (node->rlength > node->length)
+            kana += ' ';
+        kana += node->stat == MECAB_UNK_NODE ? std::string(node->surface, node->length)
+                                             : pronunciationOf(node);
+    }
+    return kana;
+}
+
 std::string JapaneseReader::Read(const std::string &utf8)
 {
     // Numbers and letters are spelled out only after MeCab has cut the text: spelled out
-    // before, they spoil its segmentation.
+    // before, they spoil its segmentation. Readings and counted numbers are cut out first, so
+    // that the dictionary never sees them.
     const std::string text = NormalizeForReading(utf8);
     std::string kana;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (const MeCab::Node *node = m_tagger->parseToNode(text.c_str()); node;
-             node = node->next) {
-            if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
+        const std::vector<ReadingPiece> pieces
+            = m_readings ? m_readings->Split(text) : std::vector<ReadingPiece> {{text, false}};
+        for (const ReadingPiece &piece : pieces) {
+            if (piece.given) {
+                kana += piece.text;
                 continue;
-            // Keep a space of the text so that "1 2" stays two numbers.
-            if (node->rlength > node->length)
-                kana += ' ';
-            kana += node->stat == MECAB_UNK_NODE ? std::string(node->surface, node->length)
-                                                 : pronunciationOf(node);
+            }
+            for (const ReadingPiece &part : ReadCountersIn(piece.text))
+                kana += part.given ? part.text : tag(part.text);
         }
     }
     return ReadLettersIn(ReadNumbersIn(kana));

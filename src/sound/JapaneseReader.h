@@ -1,14 +1,19 @@
 #pragma once
 
+#include "platform/Speech.h"
+
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace MeCab {
 class Tagger;
 }
 
 namespace fb {
+
+class ReadingMatcher;
 
 // The system dictionary the reader loads.
 extern const char *const SystemDictionaryDir;
@@ -26,11 +31,15 @@ public:
 
     // Safe to call from any thread; calls run one at a time.
     std::string Read(const std::string &utf8);
+    // Words read as given before the dictionary sees the text (longest match first).
+    void SetReadings(const std::vector<SpokenReading> &readings);
 
 private:
     explicit JapaneseReader(std::unique_ptr<MeCab::Tagger> tagger);
+    std::string tag(const std::string &text);
 
     std::unique_ptr<MeCab::Tagger> m_tagger;
+    std::unique_ptr<ReadingMatcher> m_readings;
     std::mutex m_mutex;
 };
 

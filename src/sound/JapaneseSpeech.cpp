@@ -110,6 +110,11 @@ void JapaneseSpeech::OpenSettingsDialog(const std::string &)
     throw std::runtime_error("the voice settings dialog needs a window");
 }
 
+void JapaneseSpeech::SetReadings(std::vector<SpokenReading> readings)
+{
+    m_reader->SetReadings(readings);
+}
+
 VoiceSettings JapaneseSpeech::Voice() const
 {
     std::lock_guard<std::mutex> lock(m_shared->mutex);

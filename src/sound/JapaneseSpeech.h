@@ -36,6 +36,7 @@ public:
     int32_t State() override;
     // There is no window here: the interface's wrapper opens the dialog. Throws.
     void OpenSettingsDialog(const std::string &title) override;
+    void SetReadings(std::vector<SpokenReading> readings) override;
 
     VoiceSettings Voice() const;
     void SetVoice(const VoiceSettings &voice);

@@ -45,6 +45,11 @@ int32_t QtSpeech::State()
     return m_engine->State();
 }
 
+void QtSpeech::SetReadings(std::vector<SpokenReading> readings)
+{
+    m_engine->SetReadings(std::move(readings));
+}
+
 void QtSpeech::OpenSettingsDialog(const std::string &title)
 {
     const VoiceSettings before = m_engine->Voice();

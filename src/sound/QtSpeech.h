@@ -27,6 +27,7 @@ public:
     void Stop() override;
     int32_t State() override;
     void OpenSettingsDialog(const std::string &title) override;
+    void SetReadings(std::vector<SpokenReading> readings) override;
 
 private:
     std::unique_ptr<JapaneseSpeech> m_engine;

@@ -3,12 +3,14 @@
 #include "companion/OsInfo.h"
 #include "route/PanelView.h"
 #include "settings/Settings.h"
+#include "sound/ReadingsFile.h"
 #include "sound/SoundPlayer.h"
 #include "sound/TapeFile.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 namespace fb {
@@ -37,12 +39,17 @@ bool readWholeFile(const std::string &path, std::string &bytes)
     return true;
 }
 
-} // namespace
+bool sameReadings(const std::vector<SpokenReading> &a, const std::vector<SpokenReading> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
+        return x.written == y.written && x.reading == y.reading;
+    });
+}
 
-std::string FindTapeFile(const std::string &folder, const std::string &route)
+// The entry of folder named wanted regardless of case, an exact match first.
+std::string findFile(const std::string &folder, const std::string &wanted)
 {
     namespace fs = std::filesystem;
-    const std::string wanted = route + "tp.csv";
     const fs::path dir = folder.empty() ? fs::path(".") : fs::u8path(folder);
     std::error_code ec;
     const fs::path exact = dir / fs::u8path(wanted);
@@ -56,13 +63,29 @@ std::string FindTapeFile(const std::string &folder, const std::string &route)
     return {};
 }
 
+} // namespace
+
+std::string FindTapeFile(const std::string &folder, const std::string &route)
+{
+    return findFile(folder, route + "tp.csv");
+}
+
+std::string FindReadingsFile(const std::string &folder)
+{
+    return findFile(folder, "readings.csv");
+}
+
 mdlM_Tape::mdlM_Tape(const Settings &settings, SoundPlayer &player, PanelView &panel,
-                     SpeechFactory makeSpeech, std::function<std::string()> osInfo)
+                     SpeechFactory makeSpeech, std::function<std::string()> osInfo,
+                     std::function<void(const std::string &)> report)
     : m_settings(settings)
     , m_player(player)
     , m_panel(panel)
     , m_makeSpeech(std::move(makeSpeech))
     , m_osInfo(osInfo ? std::move(osInfo) : std::function<std::string()>(GetOsInfo))
+    , m_report(report ? std::move(report)
+                      : std::function<void(const std::string &)>(
+                          [](const std::string &line) { std::cerr << line << std::endl; }))
 { }
 
 mdlM_Tape::~mdlM_Tape() = default;
@@ -86,10 +109,36 @@ void mdlM_Tape::InitTts()
     m_panel.SetControlsEnabled(PanelControls::TapeGroup, m_ttsAvailable);
 }
 
+void mdlM_Tape::LoadReadings(const std::string &folder)
+{
+    std::vector<SpokenReading> readings;
+    const std::string path = FindReadingsFile(folder);
+    std::string bytes;
+    if (!path.empty() && readWholeFile(path, bytes)) {
+        ReadingsFileContent content = ParseReadingsFile(bytes);
+        for (const auto &problem : content.problems) {
+            const std::string line
+                = path + ":" + std::to_string(problem.line) + ": " + problem.message;
+            if (std::find(m_reported.begin(), m_reported.end(), line) == m_reported.end()) {
+                m_reported.push_back(line);
+                m_report(line);
+            }
+        }
+        readings = std::move(content.entries);
+    }
+    if (!m_tts || sameReadings(readings, m_readings))
+        return;
+    try {
+        m_tts->SetReadings(readings);
+        m_readings = std::move(readings);
+    } catch (const std::exception &) { }
+}
+
 void mdlM_Tape::LoadTape(const std::string &folder, const std::string &route)
 {
     if (reportsVista())
         return;
+    LoadReadings(folder);
     std::string bytes;
     const std::string path = FindTapeFile(folder, route);
     if (path.empty() || !readWholeFile(path, bytes)) {

@@ -21,12 +21,18 @@ struct Settings;
 class mdlM_Tape : public Tape
 {
 public:
+    // report takes the lines of a readings file that cannot be used (standard error when
+    // empty).
     mdlM_Tape(const Settings &settings, SoundPlayer &player, PanelView &panel,
-              SpeechFactory makeSpeech, std::function<std::string()> osInfo = {});
+              SpeechFactory makeSpeech, std::function<std::string()> osInfo = {},
+              std::function<void(const std::string &)> report = {});
     ~mdlM_Tape() override;
 
     void InitTts();
     void LoadTape(const std::string &folder, const std::string &route) override;
+    // Hands the engine the entries of readings.csv in folder (none when there is no such
+    // file). Each malformed line is reported once, with file and line, and left out.
+    void LoadReadings(const std::string &folder);
     bool TtsAvailable() const override { return m_ttsAvailable; }
     void TapeNext();
     void TapeBack();
@@ -52,16 +58,21 @@ private:
     PanelView &m_panel;
     SpeechFactory m_makeSpeech;
     std::function<std::string()> m_osInfo;
+    std::function<void(const std::string &)> m_report;
 
     bool m_ttsAvailable = false;
     std::unique_ptr<Speech> m_tts;
     std::vector<TapeRecord> m_tapeLines;
     int32_t m_tapeCount = 0;
     int32_t m_tapePos = 0;
+    std::vector<SpokenReading> m_readings; // what the engine has
+    std::vector<std::string> m_reported; // readings problems already told
 };
 
 // The file of a route's tape in folder ("" for the working directory): the entry whose name
 // equals route + "tp.csv" regardless of case, an exact match first; "" when there is none.
 std::string FindTapeFile(const std::string &folder, const std::string &route);
+// The readings file of the tape data folder, found the same way; "" when there is none.
+std::string FindReadingsFile(const std::string &folder);
 
 } // namespace fb

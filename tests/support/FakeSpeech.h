@@ -9,7 +9,7 @@
 namespace fb::test {
 
 // Records every call to the speech engine as a line: "speak:<text>", "stop", "state",
-// "dialog:<title>".
+// "dialog:<title>", "readings:<written>=<reading>;...".
 class FakeSpeech : public Speech
 {
 public:
@@ -31,6 +31,13 @@ public:
     void OpenSettingsDialog(const std::string &title) override
     {
         m_calls.push_back("dialog:" + title);
+    }
+    void SetReadings(std::vector<SpokenReading> readings) override
+    {
+        std::string call = "readings:";
+        for (const SpokenReading &entry : readings)
+            call += entry.written + "=" + entry.reading + ";";
+        m_calls.push_back(call);
     }
 
     int32_t state = 1;

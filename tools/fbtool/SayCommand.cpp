@@ -4,8 +4,11 @@
 #include "sound/EspeakVoice.h"
 #include "sound/JapaneseReader.h"
 #include "sound/PcmWavFile.h"
+#include "sound/ReadingsFile.h"
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -13,8 +16,10 @@ int run(const std::vector<std::string> &given)
 {
     std::vector<std::string> args = given;
     std::string wav;
+    std::string readingsPath;
+    const bool withReadings = fb::tool::TakeOption(args, "--readings", readingsPath);
     if (!fb::tool::TakeOption(args, "--wav", wav) || args.size() != 1) {
-        std::cerr << "usage: fbtool say TEXT --wav OUT.wav\n";
+        std::cerr << "usage: fbtool say TEXT [--readings FILE] --wav OUT.wav\n";
         return 2;
     }
     std::string error;
@@ -23,6 +28,20 @@ int run(const std::vector<std::string> &given)
     if (!voice) {
         std::cerr << "fbtool say: " << error << "\n";
         return 1;
+    }
+    if (withReadings) {
+        std::ifstream file(readingsPath, std::ios::binary);
+        if (!file) {
+            std::cerr << readingsPath << ": cannot be opened\n";
+            return 1;
+        }
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        const fb::ReadingsFileContent content = fb::ParseReadingsFile(bytes.str());
+        // As the simulator does: a bad line is told and left out.
+        for (const auto &problem : content.problems)
+            std::cerr << readingsPath << ":" << problem.line << ": " << problem.message << "\n";
+        reader->SetReadings(content.entries);
     }
     const std::string kana = reader->Read(args[0]);
     std::cout << kana << "\n";
@@ -40,7 +59,8 @@ int run(const std::vector<std::string> &given)
 
 const fb::tool::CommandRegistration reg {
     {"say",
-     "  fbtool say TEXT --wav OUT.wav   speaks TEXT into a WAV file and prints its reading\n",
+     "  fbtool say TEXT [--readings FILE] --wav OUT.wav\n"
+     "                                  speaks TEXT into a WAV file and prints its reading\n",
      run}};
 
 } // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sound/ReadingPiece.h"
+
+#include <string>
+#include <vector>
+
+namespace fb {
+
+// The sound changes of a number before its counter (1丁目 イッチョウメ, 3本 サンボン, 4時 ヨジ),
+// by the number's last digit; a number that ends in 0 after a non-zero tens digit changes as
+// 10 does. The numbers are ASCII digits or kanji numerals (十一, 二十, 一〇).
+
+// The katakana of a number (ASCII digits) and the counter after it, "" when counter is none
+// of the table's.
+std::string ReadCounter(const std::string &digits, const std::string &counter);
+
+// text (normalised) cut into pieces where a number is followed by a counter, those read as
+// given; the rest is left to the dictionary.
+std::vector<ReadingPiece> ReadCountersIn(const std::string &text);
+
+} // namespace fb
