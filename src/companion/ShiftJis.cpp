@@ -110,6 +110,32 @@ std::string FromCp932(const std::string &cp932)
     return out;
 }
 
+bool FromCp932Exact(const std::string &cp932, std::string &utf8, size_t &badOffset)
+{
+    static thread_local IconvHandle cd("UTF-8", "CP932");
+    utf8.clear();
+    if (!cd.valid()) {
+        badOffset = 0;
+        return false;
+    }
+    iconv(cd.get(), nullptr, nullptr, nullptr, nullptr);
+    char *src = const_cast<char *>(cp932.data());
+    size_t srcLeft = cp932.size();
+    char buffer[1024];
+    while (srcLeft > 0) {
+        char *dst = buffer;
+        size_t dstLeft = sizeof buffer;
+        const size_t rc = iconv(cd.get(), &src, &srcLeft, &dst, &dstLeft);
+        utf8.append(buffer, static_cast<size_t>(dst - buffer));
+        if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
+            badOffset = static_cast<size_t>(src - cp932.data());
+            utf8.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
 int32_t LenB_ASCII(const std::string &utf8)
 {
     return static_cast<int32_t>(ToCp932(utf8).size());

@@ -12,6 +12,9 @@ bool ToCp932(const std::string &utf8, std::string &cp932);
 std::string ToCp932(const std::string &utf8);
 // Bytes that are no valid code page 932 text (a lone lead byte, for instance) are dropped.
 std::string FromCp932(const std::string &cp932);
+// The whole text or nothing: false, with the offset of the first byte that is no code page
+// 932 text in badOffset, when there is one.
+bool FromCp932Exact(const std::string &cp932, std::string &utf8, size_t &badOffset);
 
 // The length of a text in bytes of its code page 932 form.
 int32_t LenB_ASCII(const std::string &utf8);

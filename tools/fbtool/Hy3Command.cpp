@@ -1,17 +1,21 @@
 // fbtool hy3: reads fare data files as the simulator does, and converts them to and from CSV.
 #include "Command.h"
 
+#include "companion/ShiftJis.h"
 #include "platform/AppError.h"
+#include "platform/Utf8Check.h"
 #include "route/DataIo.h"
 #include "route/FareCsv.h"
 #include "route/Hy3Reader.h"
 #include "route/Hy3Writer.h"
 #include "route/RouteRules.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <sstream>
 
 namespace fb::tool {
 
@@ -115,16 +119,45 @@ bool writeWhole(const fs::path &path, const std::string &bytes, std::string &err
     return true;
 }
 
-int build(const std::vector<std::string> &args)
+int lineAt(const std::string &bytes, size_t offset)
 {
-    if (args.size() != 2)
-        throw std::invalid_argument("usage: fbtool hy3 build CSV OUT");
+    return 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + offset, '\n'));
+}
+
+int build(const std::vector<std::string> &given)
+{
+    std::vector<std::string> args = given;
+    std::string encoding = "utf-8";
+    TakeOption(args, "--encoding", encoding);
+    for (char &c : encoding)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (args.size() != 2 || (encoding != "utf-8" && encoding != "cp932"))
+        throw std::invalid_argument("usage: fbtool hy3 build CSV OUT [--encoding utf-8|cp932]");
     const std::string &csvPath = args[0];
-    std::ifstream in(csvPath, std::ios::binary);
-    if (!in || fs::is_directory(csvPath)) {
+    std::ifstream file(csvPath, std::ios::binary);
+    if (!file || fs::is_directory(csvPath)) {
         std::cerr << csvPath << ": cannot open\n";
         return 1;
     }
+    std::ostringstream whole;
+    whole << file.rdbuf();
+    std::string text = whole.str();
+    if (encoding == "cp932") {
+        std::string utf8;
+        size_t bad = 0;
+        if (!FromCp932Exact(text, utf8, bad)) {
+            std::cerr << csvPath << ":" << lineAt(text, bad)
+                      << ": the file is not Shift-JIS (code page 932) text\n";
+            return 1;
+        }
+        text = std::move(utf8);
+    } else if (const size_t bad = InvalidUtf8Offset(text); bad != std::string::npos) {
+        std::cerr << csvPath << ":" << lineAt(text, bad)
+                  << ": the file is not UTF-8 text; for a file saved as Shift-JIS (as a "
+                     "Japanese spreadsheet saves CSV) give --encoding cp932\n";
+        return 1;
+    }
+    std::istringstream in(text);
     std::vector<FareCsvRow> rows;
     if (const auto error = ParseFareCsv(in, rows)) {
         std::cerr << csvPath << ":" << error->line << ": " << error->message << "\n";
@@ -166,7 +199,7 @@ int run(const std::vector<std::string> &args)
 const CommandRegistration reg {{"hy3",
                                 "  fbtool hy3 check FILE [--section N]\n"
                                 "  fbtool hy3 dump FILE            (UTF-8 CSV to standard output)\n"
-                                "  fbtool hy3 build CSV OUT\n",
+                                "  fbtool hy3 build CSV OUT [--encoding utf-8|cp932]\n",
                                 run}};
 
 } // namespace

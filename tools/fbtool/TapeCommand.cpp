@@ -1,7 +1,12 @@
-// fbtool tape: an announcement file as the simulator reads it.
+// fbtool tape: an announcement file as the simulator reads it, and built from its UTF-8 form.
 #include "Command.h"
 
+#include "platform/AppError.h"
+#include "platform/FileReplacer.h"
+#include "platform/Utf8Check.h"
 #include "sound/TapeFile.h"
+#include "sound/TapeSource.h"
+#include "sound/TapeWriter.h"
 
 #include <fstream>
 #include <iostream>
@@ -9,40 +14,112 @@
 
 namespace {
 
-int run(const std::vector<std::string> &given)
+const char *const Usage = "usage: fbtool tape check FILE | fbtool tape build SRC OUT\n";
+
+bool readFile(const std::string &path, std::string &bytes)
 {
-    std::vector<std::string> args = given;
-    if (args.size() != 2 || args[0] != "check") {
-        std::cerr << "usage: fbtool tape check FILE\n";
-        return 2;
-    }
-    std::ifstream file(args[1], std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
-        std::cerr << args[1] << ": cannot be opened\n";
+        std::cerr << path << ": cannot be opened\n";
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    bytes = text.str();
+    return true;
+}
+
+bool hasHighBytes(const std::string &bytes)
+{
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) > 0x7F)
+            return true;
+    }
+    return false;
+}
+
+int check(const std::string &path)
+{
+    std::string bytes;
+    if (!readFile(path, bytes))
+        return 1;
+    // Japanese text in Shift-JIS is practically never valid UTF-8, so this is the UTF-8 form.
+    const bool bom = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    if (bom || (hasHighBytes(bytes) && fb::IsUtf8(bytes))) {
+        std::cerr << path
+                  << ": the file is UTF-8, but the simulator reads announcement files in "
+                     "Shift-JIS; `fbtool tape build "
+                  << path << " OUT` makes such a file\n";
         return 1;
     }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    const fb::TapeFileContent content = fb::ReadTapeFile(bytes.str());
+    const fb::TapeFileContent content = fb::ReadTapeFile(bytes);
     for (size_t i = 0; i < content.records.size(); ++i) {
         const fb::TapeRecord &r = content.records[i];
         std::cout << i + 1 << '\t' << r.StepFlag << '\t' << r.SoundFlag << '\t' << r.Text << '\n';
     }
     if (content.lineCount == 0) {
-        std::cerr << args[1] << ": the file has no lines; the tape would be disabled\n";
+        std::cerr << path << ": the file has no lines; the tape would be disabled\n";
         return 1;
     }
     if (!content.ok()) {
-        std::cerr << args[1] << ": " << content.error << "; the tape would be disabled\n";
+        std::cerr << path << ": " << content.error << "; the tape would be disabled\n";
         return 1;
     }
     return 0;
 }
 
+int build(const std::string &source, const std::string &out)
+{
+    std::string bytes;
+    if (!readFile(source, bytes))
+        return 1;
+    const fb::TapeSourceContent content = fb::ParseTapeSource(bytes);
+    if (!content.ok()) {
+        std::cerr << source << ":" << content.errorLine << ": " << content.error << "\n";
+        return 1;
+    }
+    if (content.records.empty()) {
+        std::cerr << source << ": no announcement lines; the simulator disables an empty tape\n";
+        return 1;
+    }
+    std::string tape;
+    if (const auto error = fb::EncodeTapeFile(content.records, tape)) {
+        // Lines of the source and records differ where empty lines are skipped.
+        int line = 0;
+        int record = 0;
+        std::istringstream lines(bytes);
+        for (std::string text; record < error->line && std::getline(lines, text); ++line) {
+            if (text.find_first_not_of(" \t\r") != std::string::npos)
+                ++record;
+        }
+        std::cerr << source << ":" << line << ": " << error->message << "\n";
+        return 1;
+    }
+    try {
+        fb::FileReplacer().Replace(out, tape);
+    } catch (const fb::AppError &e) {
+        std::cerr << e.Description() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int run(const std::vector<std::string> &args)
+{
+    if (args.size() == 2 && args[0] == "check")
+        return check(args[1]);
+    if (args.size() == 3 && args[0] == "build")
+        return build(args[1], args[2]);
+    std::cerr << Usage;
+    return 2;
+}
+
 const fb::tool::CommandRegistration reg {
     {"tape",
      "  fbtool tape check FILE          the lines of an announcement file: position, step flag,\n"
-     "                                  sound flag, text\n",
+     "                                  sound flag, text\n"
+     "  fbtool tape build SRC OUT       an announcement file (Shift-JIS, CR LF) from its UTF-8\n"
+     "                                  form, one \"text\",stepflag,soundflag line each\n",
      run}};
 
 } // namespace
