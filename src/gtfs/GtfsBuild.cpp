@@ -37,9 +37,12 @@ std::string zoneText(const TripStop &stop)
 // shape_dist_traveled where the three stops have it, else by position.
 std::vector<int> arrivals(const std::vector<TripStop> &stops)
 {
+    // The first stop counts from its departure, the others from their arrival.
     std::vector<std::optional<int>> known;
     for (const TripStop &stop : stops)
         known.push_back(stop.arrival ? stop.arrival : stop.departure);
+    if (stops.front().departure)
+        known.front() = stops.front().departure;
     if (!known.front() || !known.back())
         throw GtfsError("stop_times.txt: the first and the last stop of the trip need times for "
                         "the minutes");

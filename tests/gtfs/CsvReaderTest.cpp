@@ -1,0 +1,139 @@
+#include "gtfs/CsvReader.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using Records = std::vector<std::vector<std::string>>;
+
+// Every record after the header, read with Next or with NextWhere(-1).
+Records readAll(const std::string &text, std::string &error, bool where = false)
+{
+    std::istringstream in(text);
+    fb::CsvReader csv(in, "t.txt");
+    Records records;
+    if (!csv.ReadHeader()) {
+        error = csv.Error();
+        return records;
+    }
+    while (where ? csv.NextWhere(-1, {}) : csv.Next()) {
+        std::vector<std::string> fields;
+        for (size_t i = 0; i < csv.FieldCount(); ++i)
+            fields.emplace_back(csv.Field(static_cast<int>(i)));
+        records.push_back(fields);
+    }
+    error = csv.Error();
+    return records;
+}
+
+TEST(CsvReader, ReadsCsvAsWrittenInTheWild)
+{
+    struct Case
+    {
+        const char *name;
+        std::string text;
+        Records records;
+    } cases[] = {
+        {"plain LF", "a,b\n1,2\n3,4\n", {{"1", "2"}, {"3", "4"}}},
+        {"BOM and CR LF",
+         "\xEF\xBB\xBF"
+         "a,b\r\n1,2\r\n",
+         {{"1", "2"}}},
+        {"last line without end", "a,b\n1,2\n3,4", {{"1", "2"}, {"3", "4"}}},
+        {"quoted comma and doubled quotes",
+         "a,b\n\"x, y\",\"say \"\"hi\"\"\"\n",
+         {{"x, y", "say \"hi\""}}},
+        {"quoted line end", "a,b\n\"one\r\ntwo\",2\n3,4\n", {{"one\r\ntwo", "2"}, {"3", "4"}}},
+        {"blank lines skipped", "a,b\n\n1,2\r\n\r\n3,4\n", {{"1", "2"}, {"3", "4"}}},
+        {"empty fields kept", "a,b,c\n,,\n1,,3\n", {{"", "", ""}, {"1", "", "3"}}},
+        {"fewer fields than the header", "a,b,c\n1\n", {{"1"}}},
+        {"a comma too many", "a,b\n1,2,\n", {{"1", "2"}}},
+        {"spaces before a quote", "a,b\n1, \"x\"\n", {{"1", "x"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool where : {false, true}) {
+            std::string error;
+            EXPECT_EQ(readAll(c.text, error, where), c.records);
+            EXPECT_EQ(error, "");
+        }
+    }
+}
+
+TEST(CsvReader, HeaderNamesAreTrimmedAndLookedUp)
+{
+    std::istringstream in("\xEF\xBB\xBF stop_id , stop_name\r\nS1,駅前\r\n");
+    fb::CsvReader csv(in, "stops.txt");
+    ASSERT_TRUE(csv.ReadHeader());
+    EXPECT_EQ(csv.Column("stop_id"), 0);
+    EXPECT_EQ(csv.Column("stop_name"), 1);
+    EXPECT_EQ(csv.Column("zone_id"), -1);
+    ASSERT_TRUE(csv.Next());
+    EXPECT_EQ(csv.Field(1), "駅前");
+    EXPECT_EQ(csv.Field(-1), "");
+    EXPECT_EQ(csv.Field(5), "");
+}
+
+TEST(CsvReader, MalformedRecordsNameFileAndLine)
+{
+    struct Case
+    {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"a,b\n1,2\n\"open,2\n3,4\n", "t.txt:3: a quoted field is not closed"},
+        {"a,b\n1,2\n\"x\"y,2\n", "t.txt:3: text after a closing quote"},
+        {"a,b\n1,2\n\"two\nlines\",2\nx\"y,2\n", "t.txt:5: a quote inside a field"},
+        {"a,b\n1,2,3\n", "t.txt:2: 3 fields, but the header names 2"},
+        {"a,b\n1\r2,3\n", "t.txt:2: a carriage return inside a line"},
+        {"", "t.txt: the file is empty; it needs a header line"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        for (bool where : {false, true}) {
+            std::string error;
+            readAll(c.text, error, where);
+            EXPECT_EQ(error.substr(0, c.error.size()), c.error);
+        }
+    }
+}
+
+TEST(CsvReader, NextWhereFindsRowsAcrossChunksAndQuotedLines)
+{
+    // Far more than one read chunk, with quoted records that span lines in between, so that
+    // records cross the chunk ends.
+    std::string text = "trip_id,stop_id,note\n";
+    int expected = 0;
+    int line = 2;
+    int lastExpectedLine = 0;
+    for (int i = 0; i < 60000; ++i) {
+        const std::string trip = "T" + std::to_string(i % 7);
+        if (trip == "T3") {
+            ++expected;
+            lastExpectedLine = line;
+        }
+        line += i % 1000 == 0 ? 2 : 1;
+        if (i % 1000 == 0)
+            text += "\"" + trip + "\",S" + std::to_string(i) + ",\"a \"\"long\"\"\nnote\"\n";
+        else
+            text += trip + ",S" + std::to_string(i) + ",plain note of some length\r\n";
+    }
+    std::istringstream in(text);
+    fb::CsvReader csv(in, "stop_times.txt");
+    ASSERT_TRUE(csv.ReadHeader());
+    int found = 0;
+    int lastLine = 0;
+    while (csv.NextWhere(0, "T3")) {
+        ASSERT_EQ(csv.Field(0), "T3");
+        EXPECT_GT(csv.Line(), lastLine);
+        lastLine = csv.Line();
+        ++found;
+    }
+    EXPECT_FALSE(csv.Failed()) << csv.Error();
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(lastLine, lastExpectedLine);
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "FeedFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using fb::test::FeedFiles;
+using fb::test::TempDir;
+namespace fs = std::filesystem;
+
+std::string slurp(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Runs fbtool with the arguments; output and errors land in out.txt and err.txt of dir.
+int fbtool(const TempDir &dir, const std::string &args)
+{
+    const std::string command = std::string("'") + FBTOOL_PATH + "' " + args + " >'"
+        + dir.file("out.txt") + "' 2>'" + dir.file("err.txt") + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+FeedFiles withReadings()
+{
+    FeedFiles feed = FeedFiles::ZoneSample();
+    feed.set("translations.txt",
+             "trans_id,lang,translation\n母恋,ja-Hrkt,ぼこい\n"
+             "御崎,ja-Hrkt,みさき\n");
+    return feed;
+}
+
+TEST(FbtoolGtfs, BuildsARouteTheSimulatorLoadsAtEverySection)
+{
+    TempDir dir;
+    const std::string feed = withReadings().zip(dir);
+    fs::create_directories(dir.path() / "fares");
+    fs::create_directories(dir.path() / "tape");
+    std::ofstream(dir.file("tape/readings.csv"))
+        << "# our own\n青葉原,あおばはら\n御崎,おんざき\nbroken line\n";
+
+    ASSERT_EQ(fbtool(dir,
+                     "gtfs build '" + feed + "' --trip T1 --route-number 0012 --out '"
+                         + dir.file("fares") + "' --tape-out '" + dir.file("tape") + "'"),
+              0)
+        << slurp(dir.file("err.txt"));
+    for (int section = 1; section <= 3; ++section) {
+        SCOPED_TRACE(section);
+        ASSERT_EQ(fbtool(dir,
+                         "hy3 check '" + dir.file("fares/12.hy3") + "' --section "
+                             + std::to_string(section)),
+                  0)
+            << slurp(dir.file("err.txt"));
+    }
+    EXPECT_EQ(fbtool(dir, "hy3 check '" + dir.file("fares/12.hy3") + "' --section 4"), 1);
+    fbtool(dir, "hy3 check '" + dir.file("fares/12.hy3") + "'");
+    const std::string listing = slurp(dir.file("out.txt"));
+    EXPECT_NE(listing.find("4\t4\t御崎\t250\t250\t170\t0\t"), std::string::npos) << listing;
+
+    ASSERT_EQ(fbtool(dir, "tape check '" + dir.file("tape/12tp.csv") + "'"), 0)
+        << slurp(dir.file("err.txt"));
+    EXPECT_EQ(slurp(dir.file("out.txt")),
+              "1\t1\t1\t次は、市役所前です。\n"
+              "2\t1\t1\t次は、母恋です。\n"
+              "3\t1\t1\t終点、御崎です。\n");
+    // The feed's readings replace the line of the same name; every other line stays.
+    EXPECT_EQ(slurp(dir.file("tape/readings.csv")),
+              "# our own\n青葉原,あおばはら\n御崎,みさき\nbroken line\n母恋,ぼこい\n");
+}
+
+TEST(FbtoolGtfs, AnErrorWritesNothing)
+{
+    TempDir dir;
+    FeedFiles feed = withReadings();
+    feed.set("fare_rules.txt", "fare_id,route_id,origin_id,destination_id\nF170,R1,Z1,Z1\n");
+    const std::string path = feed.folder(dir);
+    std::ofstream(dir.file("12.hy3")) << "old";
+    std::ofstream(dir.file("readings.csv")) << "御崎,おんざき\n";
+    const std::string args = "gtfs build '" + path + "' --trip T1 --route-number 12 --out '"
+        + dir.path().string() + "'";
+    EXPECT_EQ(fbtool(dir, args), 1);
+    EXPECT_NE(slurp(dir.file("err.txt")).find("no fare covers"), std::string::npos);
+    EXPECT_EQ(slurp(dir.file("12.hy3")), "old");
+    EXPECT_EQ(slurp(dir.file("readings.csv")), "御崎,おんざき\n");
+    EXPECT_FALSE(fs::exists(dir.file("12tp.csv")));
+    for (const auto &entry : fs::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".hy3."), std::string::npos);
+
+    // A text Shift-JIS cannot hold fails before anything is written too.
+    EXPECT_EQ(fbtool(dir, args + " --missing-fare 0 --last-text '{name}🚏'"), 1);
+    EXPECT_NE(slurp(dir.file("err.txt")).find("🚏"), std::string::npos);
+    EXPECT_EQ(slurp(dir.file("12.hy3")), "old");
+
+    EXPECT_EQ(fbtool(dir,
+                     args
+                         + " --missing-fare 0 --next-text '{name}に止まります' "
+                           "--last-text '{name}、終点'"),
+              0)
+        << slurp(dir.file("err.txt"));
+    fbtool(dir, "tape check '" + dir.file("12tp.csv") + "'");
+    EXPECT_EQ(slurp(dir.file("out.txt")),
+              "1\t1\t1\t市役所前に止まります\n"
+              "2\t1\t1\t母恋に止まります\n"
+              "3\t1\t1\t御崎、終点\n");
+}
+
+TEST(FbtoolGtfs, RoutesListsThePatterns)
+{
+    TempDir dir;
+    const std::string feed = FeedFiles::ZoneSample().folder(dir);
+    ASSERT_EQ(fbtool(dir, "gtfs routes '" + feed + "'"), 0) << slurp(dir.file("err.txt"));
+    EXPECT_EQ(slurp(dir.file("out.txt")), "T1\tR1\t青葉線\t御崎\t0\t08:00:00\t4\t1\t駅前 → 御崎\n");
+    EXPECT_EQ(fbtool(dir, "gtfs routes '" + dir.file("nothing") + "'"), 1);
+    EXPECT_NE(slurp(dir.file("err.txt")).find("no such folder or zip file"), std::string::npos);
+    EXPECT_EQ(fbtool(dir, "gtfs build '" + feed + "' --trip T1"), 2);
+}
+
+} // namespace
