@@ -69,9 +69,9 @@ bool IsKanaReading(const std::string &utf8)
             | (char32_t(static_cast<unsigned char>(utf8[i + 1]) & 0x3F) << 6)
             | (static_cast<unsigned char>(utf8[i + 2]) & 0x3F);
         i += 3;
-        const bool isKana = (c >= 0x3041 && c <= 0x3096) || (c >= 0x309D && c <= 0x309E)
-            || (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x30FC && c <= 0x30FE);
-        if (!isKana && c != 0x30FB && c != 0x3000)
+        const bool isKana = (c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30FA);
+        const bool isMark = (c >= 0x309D && c <= 0x309E) || (c >= 0x30FB && c <= 0x30FE);
+        if (!isKana && !isMark && c != 0x3000)
             return false;
         kana = kana || isKana;
     }

@@ -115,5 +115,31 @@ TEST(FbtoolHy3, CheckRefusesWhatTheSimulatorRefuses)
     EXPECT_NE(slurp(dir.file("err.txt")).find("データの数が0"), std::string::npos);
 }
 
+TEST(FbtoolHy3, BuildTellsACsvThatIsNotUtf8AndReadsCp932OnRequest)
+{
+    test::TempDir dir;
+    // As a Japanese spreadsheet saves it: Shift-JIS, CR LF.
+    std::ofstream(dir.file("sjis.csv"), std::ios::binary)
+        << "A,1,170\r\n\x89\x77\x91\x4F,2,210\r\n";
+    const std::string out = dir.file("out.hy3");
+    EXPECT_EQ(fbtool(dir, "hy3 build '" + dir.file("sjis.csv") + "' '" + out + "'"), 1);
+    const std::string error = slurp(dir.file("err.txt"));
+    EXPECT_NE(error.find("sjis.csv:2: the file is not UTF-8 text"), std::string::npos) << error;
+    EXPECT_NE(error.find("--encoding cp932"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(out));
+
+    ASSERT_EQ(
+        fbtool(dir, "hy3 build '" + dir.file("sjis.csv") + "' '" + out + "' --encoding cp932"), 0)
+        << slurp(dir.file("err.txt"));
+    ASSERT_EQ(fbtool(dir, "hy3 check '" + out + "'"), 0);
+    EXPECT_NE(slurp(dir.file("out.txt")).find("\n2\t2\t駅前\t210\t"), std::string::npos);
+
+    std::ofstream(dir.file("bad.csv"), std::ios::binary) << "A,1\n\x81,2\n";
+    EXPECT_EQ(
+        fbtool(dir, "hy3 build '" + dir.file("bad.csv") + "' '" + out + "2' --encoding cp932"), 1);
+    EXPECT_NE(slurp(dir.file("err.txt")).find("bad.csv:2: the file is not Shift-JIS"),
+              std::string::npos);
+}
+
 } // namespace
 } // namespace fb

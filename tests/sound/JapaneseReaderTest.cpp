@@ -75,6 +75,34 @@ TEST_F(JapaneseReaderTest, ReadsAnnouncementsAsSpokenKatakana)
         EXPECT_EQ(reader->Read(text), kana) << text;
 }
 
+TEST_F(JapaneseReaderTest, ReadingsAndCountersComeBeforeTheDictionary)
+{
+    // Without readings the dictionary guesses these names wrong.
+    EXPECT_NE(reader->Read("母恋"), "ボコイ");
+    reader->SetReadings({{"母恋", "ぼこい"},
+                         {"御崎", "みさき"},
+                         {"東町", "ひがしまち"},
+                         {"青葉", "あおば"},
+                         {"青葉原", "あおばはら"},
+                         {"ＪＲ東", "じぇいあーるひがし"}});
+    const std::pair<const char *, const char *> cases[] = {
+        {"次は、母恋です。", "ツギワ、ボコイデス。"},
+        {"御崎", "ミサキ"},
+        {"東町二丁目", "ヒガシマチニチョウメ"},
+        // The longest entry wins; the dictionary reads what lies between.
+        {"青葉原駅", "アオバハラエキ"},
+        {"青葉台", "アオバダイ"},
+        // Entries are normalised as the text is: full width matches half width.
+        {"JR東", "ジェイアールヒガシ"},
+        {"本町1丁目", "ホンマチイッチョウメ"},
+        {"十一丁目", "ジュウイッチョウメ"},
+    };
+    for (const auto &[text, kana] : cases)
+        EXPECT_EQ(reader->Read(text), kana) << text;
+    reader->SetReadings({});
+    EXPECT_NE(reader->Read("母恋"), "ボコイ");
+}
+
 TEST(JapaneseReader, OnlyTheSystemDictionaryIsRequired)
 {
     std::string error;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -49,8 +50,9 @@ protected:
                 speech = s.get();
                 return s;
             };
-        made = std::make_unique<fb::mdlM_Tape>(settings, player, panel, factory,
-                                               [os] { return os; });
+        made = std::make_unique<fb::mdlM_Tape>(
+            settings, player, panel, factory, [os] { return os; },
+            [this](const std::string &line) { reports.push_back(line); });
         made->InitTts();
         return *made;
     }
@@ -69,6 +71,7 @@ protected:
     FakeSoundPlayer player;
     fb::test::FakePanel panel;
     std::vector<std::string> calls;
+    std::vector<std::string> reports;
     fb::test::FakeSpeech *speech = nullptr;
     std::unique_ptr<fb::mdlM_Tape> made;
 };
@@ -334,6 +337,34 @@ TEST_F(TapeTest, ASecondRouteReplacesTheLines)
     t.TapeNext();
     EXPECT_EQ(t.GetTapePos(), 1);
     EXPECT_EQ(spoken(), (std::vector<std::string> {"発車します", "only"}));
+}
+
+TEST_F(TapeTest, ReadingsComeWithTheTapeAndBadLinesAreToldOnce)
+{
+    write("12tp.csv", ThreeLines);
+    std::ofstream(dir / "readings.csv", std::ios::binary) << "母恋,ぼこい\nbad\n御崎,みさき\n";
+    auto &t = tape();
+    t.LoadTape(folder, "12");
+    const std::string readings = "readings:母恋=ぼこい;御崎=みさき;";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), readings), 1);
+    EXPECT_EQ(reports,
+              (std::vector<std::string> {(dir / "readings.csv").string()
+                                         + ":2: a line needs two fields, the written "
+                                           "form and its reading"}));
+    // The same file again changes nothing and tells nothing again.
+    t.LoadTape(folder, "12");
+    t.LoadReadings(folder);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), readings), 1);
+    EXPECT_EQ(reports.size(), 1u);
+
+    // Options applied with another tape folder: that folder's readings, here none.
+    t.LoadReadings(folder + "elsewhere/");
+    EXPECT_EQ(calls.back(), "readings:");
+    // A tape file without readings beside it leaves none either.
+    fs::remove(dir / "readings.csv");
+    calls.clear();
+    t.LoadTape(folder, "12");
+    EXPECT_TRUE(std::find(calls.begin(), calls.end(), readings) == calls.end());
 }
 
 } // namespace

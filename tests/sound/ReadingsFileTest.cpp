@@ -1,0 +1,61 @@
+#include "sound/ReadingsFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> entries(const fb::ReadingsFileContent &content)
+{
+    std::vector<std::string> out;
+    for (const fb::SpokenReading &entry : content.entries)
+        out.push_back(entry.written + "=" + entry.reading);
+    return out;
+}
+
+TEST(ReadingsFile, ReadsEntriesAndReportsEachBadLine)
+{
+    const auto content = fb::ParseReadingsFile("\xEF\xBB\xBF表記,よみ\r\n"
+                                               "# comment\r\n"
+                                               "\r\n"
+                                               "母恋,ぼこい\r\n"
+                                               " 御崎 , ミサキ \r\n"
+                                               "\"東町\",ひがしまち,\r\n"
+                                               "本町,ほん町\r\n"
+                                               "一つだけ\r\n"
+                                               ",から\r\n"
+                                               "\"閉じない,あ\r\n"
+                                               "駅前,えき,まえ\r\n"
+                                               "\xE9\xA7,えき\r\n");
+    EXPECT_EQ(entries(content),
+              (std::vector<std::string> {"母恋=ぼこい", "御崎=ミサキ", "東町=ひがしまち"}));
+    std::vector<int> lines;
+    for (const auto &problem : content.problems)
+        lines.push_back(problem.line);
+    EXPECT_EQ(lines, (std::vector<int> {7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(content.problems[0].message, "the reading \"ほん町\" is not hiragana or katakana");
+}
+
+TEST(ReadingsFile, KanaReadings)
+{
+    for (const char *kana : {"ぼこい", "ミサキ", "あおばはら えき", "ヴィーナス・コート"})
+        EXPECT_TRUE(fb::IsKanaReading(kana)) << kana;
+    for (const char *other : {"", " ", "ー", "abc", "ぼこい1", "母恋", "ｱｵﾊﾞ"})
+        EXPECT_FALSE(fb::IsKanaReading(other)) << other;
+}
+
+TEST(ReadingsFile, MergeReplacesTheSameNameAndKeepsEverythingElse)
+{
+    const std::vector<fb::SpokenReading> feed = {{"御崎", "みさき"}, {"母恋", "ぼこい"}};
+    EXPECT_EQ(fb::MergeReadingsFile("", feed), "御崎,みさき\n母恋,ぼこい\n");
+    EXPECT_EQ(fb::MergeReadingsFile("\xEF\xBB\xBF# mine\r\n御崎,おんざき\r\nbad\r\n御崎,ごさき\r\n"
+                                    "東町,ひがしまち",
+                                    feed),
+              "\xEF\xBB\xBF# mine\r\n御崎,みさき\r\nbad\r\n東町,ひがしまち\r\n母恋,ぼこい\r\n");
+    // Names that need quotes come back readable.
+    const std::string merged = fb::MergeReadingsFile("", {{"駅前, 北口", "えきまえきたぐち"}});
+    EXPECT_EQ(merged, "\"駅前, 北口\",えきまえきたぐち\n");
+    EXPECT_EQ(entries(fb::ParseReadingsFile(merged)),
+              (std::vector<std::string> {"駅前, 北口=えきまえきたぐち"}));
+}
+
+} // namespace
