@@ -2,8 +2,12 @@
 
 #include "sound/NumberReader.h"
 #include "sound/ReadingText.h"
+#include "sound/ReadingsFile.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -101,6 +105,24 @@ TEST_F(JapaneseReaderTest, ReadingsAndCountersComeBeforeTheDictionary)
         EXPECT_EQ(reader->Read(text), kana) << text;
     reader->SetReadings({});
     EXPECT_NE(reader->Read("母恋"), "ボコイ");
+}
+
+TEST_F(JapaneseReaderTest, TheSampleReadingsFixTheSampleNames)
+{
+    std::ifstream file(std::string(FB_SOURCE_DIR) + "/sample/readings.csv", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    const fb::ReadingsFileContent content = fb::ParseReadingsFile(bytes.str());
+    EXPECT_TRUE(content.problems.empty());
+    reader->SetReadings(content.entries);
+    const std::pair<const char *, const char *> cases[] = {
+        {"青葉原駅", "アオバハラエキ"},
+        {"東川橋", "ヒガシカワバシ"},
+        {"新田ニュータウン中央", "ニッタニュータウンチューオー"},
+    };
+    for (const auto &[text, kana] : cases)
+        EXPECT_EQ(reader->Read(text), kana) << text;
+    reader->SetReadings({});
 }
 
 TEST(JapaneseReader, OnlyTheSystemDictionaryIsRequired)
