@@ -2,11 +2,69 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace fb {
 
 namespace {
 
 constexpr size_t ChunkSize = 1 << 20;
+
+// The line ends in a stretch of the buffer, 16 bytes at a step where the processor allows it:
+// skipping lines costs no more than counting them.
+size_t countNewlines(const char *begin, const char *end)
+{
+    size_t count = 0;
+#if defined(__SSE2__)
+    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i zero = _mm_setzero_si128();
+    while (end - begin >= 16) {
+        // Byte counters overflow after 255 steps: sum them up before that.
+        __m128i counts = zero;
+        for (int step = 0; step < 255 && end - begin >= 16; ++step, begin += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(begin));
+            counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(bytes, newline));
+        }
+        const __m128i sums = _mm_sad_epu8(counts, zero);
+        count += static_cast<size_t>(_mm_cvtsi128_si32(sums))
+            + static_cast<size_t>(_mm_extract_epi16(sums, 4));
+    }
+#endif
+    for (; begin < end; ++begin)
+        count += *begin == '\n';
+    return count;
+}
+
+// The first place of needle in [begin, end), or nullptr. With SSE2, 16 places are tried at
+// once by the needle's first and last byte, and only where both agree is the rest compared.
+const char *find(const char *begin, const char *end, const std::string &needle)
+{
+    const size_t size = needle.size();
+    if (static_cast<size_t>(end - begin) < size)
+        return nullptr;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(needle.front());
+    const __m128i last = _mm_set1_epi8(needle.back());
+    const char *at = begin;
+    for (; end - at >= static_cast<std::ptrdiff_t>(size + 15); at += 16) {
+        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + size - 1));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(heads, first), _mm_cmpeq_epi8(tails, last))));
+        while (mask != 0) {
+            const int bit = __builtin_ctz(mask);
+            if (std::memcmp(at + bit + 1, needle.data() + 1, size - 2) == 0)
+                return at + bit;
+            mask &= mask - 1;
+        }
+    }
+    begin = at;
+#endif
+    return static_cast<const char *>(
+        memmem(begin, static_cast<size_t>(end - begin), needle.data(), size));
+}
 
 std::string trimmed(std::string_view text)
 {
@@ -30,6 +88,7 @@ bool CsvReader::fill()
 {
     if (m_eof)
         return false;
+    m_quoteAt = std::string::npos;
     if (m_pos > 0) {
         std::memmove(m_buffer.data(), m_buffer.data() + m_pos, m_end - m_pos);
         m_end -= m_pos;
@@ -166,11 +225,8 @@ bool CsvReader::parseRecord()
         } else if (c == '\n') {
             ++m_line;
             break;
-        } else if (c == '\r') {
-            if (m_pos == m_end)
-                fill();
-            if (m_pos < m_end && m_buffer[m_pos] != '\n')
-                return fail("a carriage return inside a line");
+        } else if (c == '\r' && (m_pos < m_end || fill()) && m_buffer[m_pos] == '\n') {
+            continue; // the CR of a CR LF
         } else if (closed) {
             if (c != ' ' && c != '\t')
                 return fail("text after a closing quote");
@@ -196,11 +252,69 @@ bool CsvReader::Next()
     return NextWhere(-1, {});
 }
 
+// Whether the bytes from m_pos to end hold a quote; the next quote's place is kept, so that a
+// file without quotes is searched once per chunk, not once per line.
+bool CsvReader::quoteBefore(size_t end)
+{
+    if (m_quoteAt == std::string::npos || m_quoteAt < m_pos) {
+        const auto *quote
+            = static_cast<const char *>(std::memchr(m_buffer.data() + m_pos, '"', m_end - m_pos));
+        m_quoteAt = quote ? static_cast<size_t>(quote - m_buffer.data()) : m_end;
+    }
+    return m_quoteAt < end;
+}
+
+// Moves m_pos to the next line that starts with value and a comma, or to a line with a quote,
+// which only the full parse can judge, or to the end. The lines between are skipped by a
+// substring search, counted but never looked at one by one.
+void CsvReader::skipToLineStarting(std::string_view value)
+{
+    // The comma is left out of the search so that the last byte tried is the value's own.
+    const std::string needle = "\n" + std::string(value);
+    for (;;) {
+        if (m_pos == m_end && !fill())
+            return;
+        const char *base = m_buffer.data();
+        if (m_end - m_pos < needle.size() && !m_eof) {
+            fill();
+            continue;
+        }
+        if (std::string_view(base + m_pos, m_end - m_pos).substr(0, needle.size() - 1)
+            == std::string_view(needle).substr(1))
+            return; // a candidate: the caller compares the whole field
+        size_t limit = m_end;
+        if (quoteBefore(m_end)) {
+            const auto *lastEnd
+                = static_cast<const char *>(memrchr(base + m_pos, '\n', m_quoteAt - m_pos));
+            limit = lastEnd ? static_cast<size_t>(lastEnd - base) + 1 : m_pos;
+        }
+        const char *found = find(base + m_pos, base + limit, needle);
+        size_t next = 0;
+        if (found) {
+            next = static_cast<size_t>(found - base) + 1;
+        } else if (limit < m_end || m_eof) {
+            next = limit;
+        } else {
+            const auto *lastEnd
+                = static_cast<const char *>(memrchr(base + m_pos, '\n', m_end - m_pos));
+            next = lastEnd ? static_cast<size_t>(lastEnd - base) + 1 : m_pos;
+        }
+        m_line += static_cast<int>(countNewlines(base + m_pos, base + next));
+        m_pos = next;
+        if (found || limit < m_end || m_eof)
+            return;
+        fill();
+    }
+}
+
 bool CsvReader::NextWhere(int column, std::string_view value)
 {
     if (Failed())
         return false;
+    const bool search = column == 0 && !value.empty() && m_header.size() > 1;
     for (;;) {
+        if (search)
+            skipToLineStarting(value);
         if (m_pos == m_end && !fill())
             return false;
         const char *line = m_buffer.data() + m_pos;
@@ -211,7 +325,7 @@ bool CsvReader::NextWhere(int column, std::string_view value)
         }
         const char *lineEnd = newline ? newline : m_buffer.data() + m_end;
         const size_t length = static_cast<size_t>(lineEnd - line);
-        if (std::memchr(line, '"', length)) {
+        if (quoteBefore(m_pos + length)) {
             if (!parseRecord())
                 return false;
             const bool blank = m_fields.size() == 1 && m_fields[0].empty();
@@ -226,11 +340,16 @@ bool CsvReader::NextWhere(int column, std::string_view value)
         const char *end = lineEnd;
         if (end > line && end[-1] == '\r')
             --end;
-        if (std::memchr(line, '\r', static_cast<size_t>(end - line)))
-            return fail("a carriage return inside a line");
         if (end == line)
             continue;
-        if (column >= 0) {
+        if (column == 0) {
+            // The common case, a file searched by its first column, needs no split at all.
+            const size_t size = value.size();
+            const auto lineSize = static_cast<size_t>(end - line);
+            if (lineSize < size || std::memcmp(line, value.data(), size) != 0
+                || (lineSize > size && line[size] != ','))
+                continue;
+        } else if (column > 0) {
             // Only the wanted field is looked at on a line that is not kept.
             const char *start = line;
             for (int i = 0; i < column && start; ++i) {

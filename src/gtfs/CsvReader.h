@@ -42,6 +42,8 @@ public:
 
 private:
     bool fill();
+    bool quoteBefore(size_t end);
+    void skipToLineStarting(std::string_view value);
     bool parseRecord();
     bool splitPlainLine(const char *begin, const char *end);
     bool checkFieldCount();
@@ -53,6 +55,7 @@ private:
     size_t m_pos = 0;
     size_t m_end = 0;
     bool m_eof = false;
+    size_t m_quoteAt = std::string::npos; // the next quote at or after m_pos, m_end for none
     bool m_started = false;
     int m_line = 1; // the line of the next unread byte
     int m_recordLine = 0;

@@ -87,7 +87,6 @@ TEST(CsvReader, MalformedRecordsNameFileAndLine)
         {"a,b\n1,2\n\"x\"y,2\n", "t.txt:3: text after a closing quote"},
         {"a,b\n1,2\n\"two\nlines\",2\nx\"y,2\n", "t.txt:5: a quote inside a field"},
         {"a,b\n1,2,3\n", "t.txt:2: 3 fields, but the header names 2"},
-        {"a,b\n1\r2,3\n", "t.txt:2: a carriage return inside a line"},
         {"", "t.txt: the file is empty; it needs a header line"},
     };
     for (const Case &c : cases) {
@@ -109,7 +108,8 @@ TEST(CsvReader, NextWhereFindsRowsAcrossChunksAndQuotedLines)
     int line = 2;
     int lastExpectedLine = 0;
     for (int i = 0; i < 60000; ++i) {
-        const std::string trip = "T" + std::to_string(i % 7);
+        // T33 starts like T3 and must not be taken for it.
+        const std::string trip = i % 7 == 5 ? "T33" : "T" + std::to_string(i % 7);
         if (trip == "T3") {
             ++expected;
             lastExpectedLine = line;
