@@ -2,6 +2,7 @@
 
 #include "controls/ChimeiCtl_B.h"
 #include "controls/M_Degit.h"
+#include "settings/frmOption.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -14,6 +15,9 @@
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace fb::test {
 namespace {
@@ -117,6 +121,21 @@ TEST(SessionSettings, WhatTheOperatorLeftIsThereAtTheNextStart)
                 ' '),
             std::string::npos)
             << "digit " << n << " blank";
+}
+
+TEST(SessionSettings, AppliedOptionsReadTheReadingsOfTheTapeFolder)
+{
+    TempDir dir;
+    SessionFixture s(dir);
+    s.session->Start();
+    const std::filesystem::path tape = dir.path() / "tape";
+    std::filesystem::create_directories(tape);
+    std::ofstream(tape / "readings.csv") << "母恋,ぼこい\nnot a reading\n";
+    s.session->OptionValues().TapeDataDir = tape.string();
+    testing::internal::CaptureStderr();
+    s.session->Options().Command4_Click(); // "OK"
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find((tape / "readings.csv").string() + ":2: "), std::string::npos) << told;
 }
 
 } // namespace
