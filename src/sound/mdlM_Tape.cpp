@@ -2,8 +2,8 @@
 
 #include "companion/OsInfo.h"
 #include "route/PanelView.h"
+#include "route/SoundPlayer.h"
 #include "settings/Settings.h"
-#include "sound/SoundPlayer.h"
 #include "sound/TapeFile.h"
 
 #include <algorithm>
@@ -57,11 +57,13 @@ std::string FindTapeFile(const std::string &folder, const std::string &route)
 }
 
 mdlM_Tape::mdlM_Tape(const Settings &settings, SoundPlayer &player, PanelView &panel,
-                     SpeechFactory makeSpeech, std::function<std::string()> osInfo)
+                     SpeechFactory makeSpeech, VoiceDialogOpener openVoiceDialog,
+                     std::function<std::string()> osInfo)
     : m_settings(settings)
     , m_player(player)
     , m_panel(panel)
     , m_makeSpeech(std::move(makeSpeech))
+    , m_openVoiceDialog(std::move(openVoiceDialog))
     , m_osInfo(osInfo ? std::move(osInfo) : std::function<std::string()>(GetOsInfo))
 { }
 
@@ -209,8 +211,8 @@ void mdlM_Tape::StopTape()
 void mdlM_Tape::AdjustVoice()
 {
     try {
-        if (m_tts)
-            m_tts->OpenSettingsDialog("音声の調節");
+        if (m_tts && m_openVoiceDialog)
+            m_openVoiceDialog(*m_tts, "音声の調節");
     } catch (const std::exception &) { }
 }
 

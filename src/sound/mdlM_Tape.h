@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Speech.h"
-#include "sound/Tape.h"
+#include "route/Tape.h"
 #include "sound/TapeRecord.h"
 
 #include <cstdint>
@@ -22,7 +22,8 @@ class mdlM_Tape : public Tape
 {
 public:
     mdlM_Tape(const Settings &settings, SoundPlayer &player, PanelView &panel,
-              SpeechFactory makeSpeech, std::function<std::string()> osInfo = {});
+              SpeechFactory makeSpeech, VoiceDialogOpener openVoiceDialog,
+              std::function<std::string()> osInfo = {});
     ~mdlM_Tape() override;
 
     void InitTts();
@@ -51,6 +52,7 @@ private:
     SoundPlayer &m_player;
     PanelView &m_panel;
     SpeechFactory m_makeSpeech;
+    VoiceDialogOpener m_openVoiceDialog;
     std::function<std::string()> m_osInfo;
 
     bool m_ttsAvailable = false;

@@ -1,6 +1,7 @@
 #include "board/Form1.h"
 #include "controls/ChimeiCtl_B.h"
 #include "controls/M_Degit.h"
+#include "support/FixedClock.h"
 #include "support/RecordingMsgBox.h"
 
 #include <QPainter>
@@ -45,7 +46,8 @@ QRect scaled(const QRect &r, int scale)
 TEST(BoardScale, DotsAndSegmentsAreDrawnAtDoubleSizeWithoutBlur)
 {
     test::RecordingMsgBox msgBox;
-    Form1 board(msgBox);
+    test::FixedClock clock;
+    Form1 board(msgBox, clock);
     board.DegitStyleSet();
     board.Degit[5]->SetValue(int16_t(1280));
     board.SetChimei("柳町");

@@ -1,6 +1,6 @@
 #include "sound/mdlM_Tape.h"
 
-#include "companion/ShiftJis.h"
+#include "base/ShiftJis.h"
 #include "settings/Settings.h"
 #include "support/FakePanel.h"
 #include "support/FakeSoundPlayer.h"
@@ -49,7 +49,11 @@ protected:
                 speech = s.get();
                 return s;
             };
-        made = std::make_unique<fb::mdlM_Tape>(settings, player, panel, factory,
+        // The voice dialog is recorded among the engine's calls.
+        auto dialog = [this](fb::Speech &, const std::string &title) {
+            calls.push_back("dialog:" + title);
+        };
+        made = std::make_unique<fb::mdlM_Tape>(settings, player, panel, factory, dialog,
                                                [os] { return os; });
         made->InitTts();
         return *made;
@@ -105,7 +109,7 @@ TEST_F(TapeTest, FailedEngineCreationCountsAsUnavailable)
 {
     fb::mdlM_Tape t(
         settings, player, panel,
-        []() -> std::unique_ptr<fb::Speech> { throw std::runtime_error("no voice"); },
+        []() -> std::unique_ptr<fb::Speech> { throw std::runtime_error("no voice"); }, {},
         [] { return std::string("Linux"); });
     t.InitTts();
     EXPECT_FALSE(t.TtsAvailable());

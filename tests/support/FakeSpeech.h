@@ -8,8 +8,7 @@
 
 namespace fb::test {
 
-// Records every call to the speech engine as a line: "speak:<text>", "stop", "state",
-// "dialog:<title>".
+// Records every call to the speech engine as a line: "speak:<text>", "stop", "state".
 class FakeSpeech : public Speech
 {
 public:
@@ -28,13 +27,12 @@ public:
         m_calls.push_back("state");
         return state;
     }
-    void OpenSettingsDialog(const std::string &title) override
-    {
-        m_calls.push_back("dialog:" + title);
-    }
+    VoiceSettings Voice() const override { return voice; }
+    void SetVoice(const VoiceSettings &v) override { voice = v; }
 
     int32_t state = 1;
     bool refuseSpeak = false;
+    VoiceSettings voice;
 
 private:
     std::vector<std::string> &m_calls;
