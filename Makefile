@@ -10,7 +10,7 @@ PACKAGES := cmake g++ make pkg-config \
     libsdl2-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont \
     libmecab-dev mecab-ipadic mecab-ipadic-utf8 mecab-utils libespeak-ng-dev espeak-ng-data \
     libzint-dev libzip-dev fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho \
-    libgtest-dev libgmock-dev libbenchmark-dev sox lame
+    libgtest-dev libgmock-dev libbenchmark-dev sox lame clang-format
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 WERROR := $(if $(CI),ON,OFF)
@@ -44,10 +44,18 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 	    ctest --output-on-failure -j $(JOBS)
 
+# Every benchmark, then one table of their headline figures and the goals set for them.
+BENCH_RESULTS = $(abspath $(BUILD_DIR))/bench/results.tsv
 bench: deps
 	cmake -S . -B $(BUILD_DIR) -DFB_BENCH=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
-	for b in $(BUILD_DIR)/bench/bench_*; do $$b; done
+	@rm -f $(BENCH_RESULTS)
+	@status=0; for b in $(BUILD_DIR)/bench/bench_*; do \
+	    FB_BENCH_RESULTS=$(BENCH_RESULTS) $$b || status=1; \
+	done; \
+	printf '\n%-44s %-28s %s\n' benchmark figure goal; \
+	[ -f $(BENCH_RESULTS) ] && awk -F '\t' '{ printf "%-44s %-28s %s\n", $$1, $$2, $$3 }' $(BENCH_RESULTS); \
+	exit $$status
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

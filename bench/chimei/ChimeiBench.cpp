@@ -1,6 +1,7 @@
 // The stop-name display: the cost of laying out a name, and the CPU a scroll takes compared
 // with a window that stands still.
 #include "controls/ChimeiCtl_B.h"
+#include "platform/Clock.h"
 #include "resources/FontMap.h"
 
 #include <QApplication>
@@ -31,9 +32,11 @@ double cpuMsOfEventLoop(int ms)
     return processCpuMs() - before;
 }
 
+const fb::SystemClock clock;
+
 void BM_SetChimeiSixCells(benchmark::State &state)
 {
-    fb::ChimeiCtl_B chimei;
+    fb::ChimeiCtl_B chimei(clock);
     const QString name = QString::fromUtf8("市民病院前駅");
     for (auto _ : state)
         chimei.SetChimei(name);
@@ -44,7 +47,7 @@ void BM_ScrollCpuAgainstStill(benchmark::State &state)
 {
     constexpr int PhaseMs = 10000;
     for (auto _ : state) {
-        fb::ChimeiCtl_B chimei;
+        fb::ChimeiCtl_B chimei(clock);
         chimei.show();
         chimei.SetChimei(QString::fromUtf8("市民病院前"));
         const double still = cpuMsOfEventLoop(PhaseMs);

@@ -1,4 +1,5 @@
 // Time from PlaySnd to the first sound through the mixer, and decode times of the three formats.
+#include "platform/Clock.h"
 #include "platform/Waiter.h"
 #include "sound/SdlAudioOut.h"
 #include "sound/SoundDecoder.h"
@@ -47,7 +48,8 @@ void playToFirstSound(benchmark::State &state)
     fb::test::WriteConstantWav(click, 8192, 1102);
     fb::test::CaptureAudioOut out;
     NoWaiter waiter;
-    fb::mdlSndAPI player(out, waiter);
+    const fb::SystemClock clock;
+    fb::mdlSndAPI player(out, waiter, clock);
     player.PlaySnd(click, "S1", 0, 0); // the cache is warm, as in route entry
     size_t framesBefore = 0;
     for (auto _ : state) {
@@ -86,7 +88,8 @@ void playToFirstSoundOnSdlDummy(benchmark::State &state)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     fb::SdlAudioOut out;
     PollingWaiter waiter;
-    fb::mdlSndAPI player(out, waiter);
+    const fb::SystemClock clock;
+    fb::mdlSndAPI player(out, waiter, clock);
     for (auto _ : state)
         player.PlaySnd(blip, "S1", -1, 0);
 }

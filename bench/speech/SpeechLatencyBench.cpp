@@ -1,6 +1,6 @@
 // Time from SpeakTape to the first audible sample of a 30-character announcement: the engine's
 // reading and synthesis until the speech line gets the sound, plus the silence it starts with.
-#include "companion/ShiftJis.h"
+#include "base/ShiftJis.h"
 #include "route/PanelView.h"
 #include "settings/Settings.h"
 #include "sound/JapaneseSpeech.h"
@@ -70,10 +70,12 @@ void SpeakTapeToFirstSample(benchmark::State &state)
     fb::test::FakeSoundPlayer player;
     fb::test::FakePanel panel;
     TimingLine line;
-    fb::mdlM_Tape tape(settings, player, panel, [&line]() -> std::unique_ptr<fb::Speech> {
-        std::string error;
-        return fb::JapaneseSpeech::create(line, error);
-    });
+    fb::mdlM_Tape tape(settings, player, panel,
+                       [&line]() -> std::unique_ptr<fb::Speech> {
+                           std::string error;
+                           return fb::JapaneseSpeech::create(line, error);
+                       },
+                       {});
     tape.InitTts();
     tape.LoadTape(dir.string() + "/", "1");
     if (!tape.TtsAvailable() || tape.GetTapeCount() != 1) {

@@ -1,12 +1,12 @@
 #include "Session.h"
 
-#include "board/BoardOptions.h"
 #include "board/Form1.h"
 #include "companion/Call_dlg110.h"
 #include "companion/Kel4.h"
 #include "companion/OsInfo.h"
 #include "controls/ChimeiCtl_B.h"
 #include "controls/M_Degit.h"
+#include "panel/BoardOptions.h"
 #include "panel/frmCtl.h"
 #include "platform/ExecutablePath.h"
 #include "preview/QtPluginHost.h"
@@ -18,6 +18,7 @@
 #include "settings/frmOption.h"
 #include "settings/mdlIniIo.h"
 #include "sound/QtSpeech.h"
+#include "sound/VoiceDialog.h"
 #include "sound/mdlM_Tape.h"
 
 #include <QComboBox>
@@ -27,17 +28,19 @@
 namespace fb {
 
 Session::Session(SessionSeams seams)
-    : m_msgBox(seams.msgBox ? *seams.msgBox : static_cast<MsgBox &>(m_realMsgBox))
+    : m_realAudio(seams.audioOut ? nullptr : std::make_unique<SdlAudioOut>())
+    , m_msgBox(seams.msgBox ? *seams.msgBox : static_cast<MsgBox &>(m_realMsgBox))
     , m_waiter(seams.waiter ? *seams.waiter : static_cast<Waiter &>(m_realWaiter))
     , m_clock(seams.clock ? *seams.clock : static_cast<const Clock &>(m_realClock))
     , m_fileDialogs(seams.fileDialogs ? *seams.fileDialogs
                                       : static_cast<FileDialogs &>(m_realFileDialogs))
     , m_folderOpener(seams.folderOpener ? *seams.folderOpener
                                         : static_cast<FolderOpener &>(m_realFolderOpener))
+    , m_audio(seams.audioOut ? *seams.audioOut : static_cast<AudioOut &>(*m_realAudio))
+    , m_speechFactory(std::move(seams.speechFactory))
     , m_iniPath(seams.iniPath.empty() ? IniFilePath() : seams.iniPath)
 {
-    m_board = std::make_unique<Form1>(m_msgBox);
-    m_board->SetClock(m_clock);
+    m_board = std::make_unique<Form1>(m_msgBox, m_clock);
     // The dialog's own load: lists filled, the fixed date of today.
     m_options = std::make_unique<frmOption>(m_settings, m_custColors, m_fileDialogs, m_folderOpener,
                                             m_msgBox, m_clock);
@@ -58,9 +61,14 @@ Session::Session(SessionSeams seams)
     m_board->SetControlPanel(m_panel.get());
     m_realMsgBox.SetOwner(m_panel.get());
 
-    m_tape = std::make_unique<mdlM_Tape>(m_settings, m_sound, *m_panel,
-                                         QtSpeech::Factory(m_audio.Speech(), m_panel.get()),
-                                         [] { return GetOsInfo(); });
+    if (!m_speechFactory)
+        m_speechFactory = QtSpeech::Factory(m_audio.Speech());
+    m_tape = std::make_unique<mdlM_Tape>(
+        m_settings, m_sound, *m_panel, m_speechFactory,
+        [this](Speech &engine, const std::string &title) {
+            OpenVoiceDialog(m_panel.get(), engine, title);
+        },
+        [] { return GetOsInfo(); });
     m_previewPane = std::make_unique<QtPreviewPane>(m_panel->picSeirikenPrev, m_panel->Combo1);
     m_preview = std::make_unique<SeirikenPreview>(
         m_settings, m_dataIo, m_route, m_clock,

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "companion/QtFileDialogs.h"
-#include "companion/QtFolderOpener.h"
 #include "platform/Clock.h"
 #include "platform/FileReplacer.h"
+#include "platform/QtFileDialogs.h"
+#include "platform/QtFolderOpener.h"
 #include "platform/QtMsgBox.h"
 #include "platform/QtWaiter.h"
+#include "platform/Speech.h"
 #include "route/DataIo.h"
 #include "route/RouteState.h"
 #include "settings/IniWindows.h"
@@ -36,6 +37,8 @@ struct SessionSeams
     FileDialogs *fileDialogs = nullptr;
     FolderOpener *folderOpener = nullptr;
     const Clock *clock = nullptr;
+    AudioOut *audioOut = nullptr; // empty: SDL's audio device
+    SpeechFactory speechFactory; // empty: the Japanese engine over the output's speech line
     std::string iniPath; // empty: beside the executable
 };
 
@@ -92,6 +95,7 @@ private:
 
     IniIoContext iniContext();
 
+    std::unique_ptr<SdlAudioOut> m_realAudio;
     QtMsgBox m_realMsgBox;
     QtWaiter m_realWaiter;
     SystemClock m_realClock;
@@ -102,13 +106,14 @@ private:
     const Clock &m_clock;
     FileDialogs &m_fileDialogs;
     FolderOpener &m_folderOpener;
+    AudioOut &m_audio;
+    SpeechFactory m_speechFactory;
     std::string m_iniPath;
     Settings m_settings;
     CustColors m_custColors {};
     DataIo m_dataIo;
     RouteState m_route;
-    SdlAudioOut m_audio;
-    mdlSndAPI m_sound {m_audio, m_waiter};
+    mdlSndAPI m_sound {m_audio, m_waiter, m_clock};
     FileReplacer m_fileWriter;
 
     std::unique_ptr<Form1> m_board;

@@ -7,6 +7,7 @@
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
+#include "platform/QtColor.h"
 #include "resources/BuiltInPictures.h"
 
 #include <QGuiApplication>
@@ -21,11 +22,6 @@
 namespace fb {
 
 namespace {
-
-QColor toQColor(ColorRef c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 
 QLabel *makeLabel(QWidget *parent, const QRect &rect, const QString &caption)
 {
@@ -44,9 +40,10 @@ QLabel *makeLabel(QWidget *parent, const QRect &rect, const QString &caption)
 
 } // namespace
 
-Form1::Form1(MsgBox &msgBox, QWidget *parent)
+Form1::Form1(MsgBox &msgBox, const Clock &clock, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_msgBox(msgBox)
+    , m_clock(clock)
 {
     using namespace BoardLayout;
     setWindowTitle(QStringLiteral("Form2"));
@@ -86,7 +83,7 @@ Form1::Form1(MsgBox &msgBox, QWidget *parent)
         TimeDegit[static_cast<size_t>(i)] = clock;
     }
 
-    ChimeiCtl = new ChimeiCtl_B(this);
+    ChimeiCtl = new ChimeiCtl_B(m_clock, this);
     ChimeiCtl->setGeometry(ChimeiRect());
     // The board's display is flat, but a stored look is applied without the resize that a
     // write makes, so the window keeps its full 192 rows.
@@ -226,8 +223,7 @@ void Form1::Degit_DblClick(int index)
 
 void Form1::Timer1_Timer()
 {
-    static const SystemClock systemClock;
-    ShowTimeOfDay(HourMinuteSecondText((m_clock ? *m_clock : systemClock).Now()));
+    ShowTimeOfDay(HourMinuteSecondText(m_clock.Now()));
 }
 
 void Form1::ShowTimeOfDay(const std::string &hhmmss)

@@ -26,7 +26,7 @@ class Form1 : public QWidget, public BoardView
 {
     Q_OBJECT
 public:
-    explicit Form1(MsgBox &msgBox, QWidget *parent = nullptr);
+    Form1(MsgBox &msgBox, const Clock &clock, QWidget *parent = nullptr);
 
     std::array<M_Degit *, 41> Degit {};
     std::array<QLabel *, 41> lblSeiriNum {};
@@ -59,8 +59,6 @@ public:
 
     // What a clock tick shows for a time of day "hh:mm:ss".
     void ShowTimeOfDay(const std::string &hhmmss);
-    // The clock the tick reads; the machine's own until a session gives its own.
-    void SetClock(const Clock &clock) { m_clock = &clock; }
 
     // BoardView
     void SetDegitValue(int16_t index, const DegitValue &value) override;
@@ -78,7 +76,7 @@ private:
     void Timer1_Timer();
 
     MsgBox &m_msgBox;
-    const Clock *m_clock = nullptr;
+    const Clock &m_clock;
     QImage m_picture;
     QWidget *m_controlPanel = nullptr;
     std::function<void()> m_moveStarter;

@@ -2,6 +2,9 @@
 
 #include "companion/TicketFileValues.h"
 
+#include "base/Text.h"
+#include "base/Utf8.h"
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -152,119 +155,141 @@ void checkElement(const TicketElement &e, const std::set<std::string> &seen)
     }
 }
 
-TicketDescription parse(const std::string &bytes)
+// Reads a ticket description line by line; each line either opens a section or belongs to the
+// one open.
+class Parser
 {
-    std::string text = bytes;
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        text.erase(0, 3);
-
-    TicketDescription t;
-    enum class Section { None, Ticket, Notes, Companies, Element };
-    Section section = Section::None;
-    bool haveTicket = false;
-    std::map<std::string, Setter> keys;
-    std::set<std::string> seen;
-    std::set<std::string> ticketSeen;
-    std::vector<std::set<std::string>> elementSeen;
-
-    auto finishElement = [&] {
-        if (section == Section::Element)
-            checkElement(t.elements.back(), seen);
-    };
-
-    int lineNo = 0;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string raw = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++lineNo;
-        if (!raw.empty() && raw.back() == '\r')
-            raw.pop_back();
-        if (!isUtf8(raw))
-            throw ParseError {lineNo, "the line is no UTF-8 text"};
-        const std::string line = trim(raw);
-        if (!line.empty() && (line[0] == '#' || line[0] == ';'))
-            continue;
-
-        if (!line.empty() && line.front() == '[') {
-            if (line.back() != ']')
-                throw ParseError {lineNo, "a section header must end with ']'"};
-            const std::string name = trim(line.substr(1, line.size() - 2));
-            finishElement();
-            if (section == Section::Ticket)
-                ticketSeen = seen;
-            seen.clear();
-            if (name == "ticket") {
-                if (haveTicket)
-                    throw ParseError {lineNo, "a second [ticket] section"};
-                haveTicket = true;
-                section = Section::Ticket;
-                keys = ticketKeys(t);
-            } else if (name == "notes") {
-                section = Section::Notes;
-            } else if (name == "companies") {
-                section = Section::Companies;
-            } else {
-                TicketElement e;
-                if (name == "text")
-                    e.kind = TicketElementKind::Text;
-                else if (name == "line")
-                    e.kind = TicketElementKind::Line;
-                else if (name == "box")
-                    e.kind = TicketElementKind::Box;
-                else if (name == "barcode")
-                    e.kind = TicketElementKind::Barcode;
-                else
-                    throw ParseError {lineNo, "unknown section [" + name + "]"};
-                e.line = lineNo;
-                t.elements.push_back(e);
-                section = Section::Element;
-                keys = elementKeys(t.elements.back());
-            }
-            continue;
+public:
+    TicketDescription parse(const std::string &bytes)
+    {
+        std::string text = bytes;
+        if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            text.erase(0, 3);
+        size_t pos = 0;
+        while (pos < text.size()) {
+            size_t end = text.find('\n', pos);
+            if (end == std::string::npos)
+                end = text.size();
+            std::string raw = text.substr(pos, end - pos);
+            pos = end + 1;
+            ++m_lineNo;
+            if (!raw.empty() && raw.back() == '\r')
+                raw.pop_back();
+            line(raw);
         }
+        closeSection();
+        finish();
+        return m_ticket;
+    }
 
-        if (section == Section::Notes) {
-            t.notes.push_back(trim(raw) == "" ? std::string() : raw);
-            continue;
+private:
+    enum class Section { None, Ticket, Notes, Companies, Element };
+
+    void line(const std::string &raw)
+    {
+        if (!IsUtf8(raw) || raw.find('\0') != std::string::npos)
+            throw ParseError {m_lineNo, "the line is no UTF-8 text"};
+        const std::string line = Trim(raw);
+        if (!line.empty() && (line[0] == '#' || line[0] == ';'))
+            return;
+        if (!line.empty() && line.front() == '[') {
+            openSection(line);
+            return;
+        }
+        if (m_section == Section::Notes) {
+            m_ticket.notes.push_back(line.empty() ? std::string() : raw);
+            return;
         }
         if (line.empty())
-            continue;
-        if (section == Section::Companies) {
-            t.companies.push_back(line);
-            continue;
+            return;
+        if (m_section == Section::Companies) {
+            m_ticket.companies.push_back(line);
+            return;
         }
-        if (section == Section::None)
-            throw ParseError {lineNo, "text before the first section"};
+        if (m_section == Section::None)
+            throw ParseError {m_lineNo, "text before the first section"};
+        keyValue(line);
+    }
 
+    void openSection(const std::string &line)
+    {
+        if (line.back() != ']')
+            throw ParseError {m_lineNo, "a section header must end with ']'"};
+        const std::string name = Trim(line.substr(1, line.size() - 2));
+        closeSection();
+        m_seen.clear();
+        if (name == "ticket") {
+            if (m_haveTicket)
+                throw ParseError {m_lineNo, "a second [ticket] section"};
+            m_haveTicket = true;
+            m_section = Section::Ticket;
+            m_keys = ticketKeys(m_ticket);
+        } else if (name == "notes") {
+            m_section = Section::Notes;
+        } else if (name == "companies") {
+            m_section = Section::Companies;
+        } else {
+            TicketElement e;
+            e.kind = elementKind(name);
+            e.line = m_lineNo;
+            m_ticket.elements.push_back(e);
+            m_section = Section::Element;
+            m_keys = elementKeys(m_ticket.elements.back());
+        }
+    }
+
+    TicketElementKind elementKind(const std::string &name) const
+    {
+        for (TicketElementKind kind : {TicketElementKind::Text, TicketElementKind::Line,
+                                       TicketElementKind::Box, TicketElementKind::Barcode})
+            if (name == sectionName(kind))
+                return kind;
+        throw ParseError {m_lineNo, "unknown section [" + name + "]"};
+    }
+
+    void keyValue(const std::string &line)
+    {
         const auto eq = line.find('=');
         if (eq == std::string::npos)
-            throw ParseError {lineNo, "expected 'key = value'"};
-        const std::string key = trim(line.substr(0, eq));
-        const std::string value = trim(line.substr(eq + 1));
-        const auto it = keys.find(key);
-        if (it == keys.end())
-            throw ParseError {lineNo, "unknown key '" + key + "'"};
-        if (!seen.insert(key).second)
-            throw ParseError {lineNo, "the key '" + key + "' is given twice"};
-        it->second(value, lineNo);
+            throw ParseError {m_lineNo, "expected 'key = value'"};
+        const std::string key = Trim(line.substr(0, eq));
+        const std::string value = Trim(line.substr(eq + 1));
+        const auto it = m_keys.find(key);
+        if (it == m_keys.end())
+            throw ParseError {m_lineNo, "unknown key '" + key + "'"};
+        if (!m_seen.insert(key).second)
+            throw ParseError {m_lineNo, "the key '" + key + "' is given twice"};
+        it->second(value, m_lineNo);
     }
-    finishElement();
-    if (section == Section::Ticket)
-        ticketSeen = seen;
 
-    const int lastLine = std::max(lineNo, 1);
-    if (!haveTicket)
-        throw ParseError {lastLine, "the [ticket] section is missing"};
-    if (!ticketSeen.count("width") || !ticketSeen.count("height"))
-        throw ParseError {lastLine, "[ticket] needs 'width' and 'height'"};
-    while (!t.notes.empty() && t.notes.back().empty())
-        t.notes.pop_back();
-    return t;
-}
+    // What a section needs is checked when the next one opens or the text ends.
+    void closeSection()
+    {
+        if (m_section == Section::Element)
+            checkElement(m_ticket.elements.back(), m_seen);
+        if (m_section == Section::Ticket)
+            m_ticketSeen = m_seen;
+    }
+
+    void finish()
+    {
+        const int lastLine = std::max(m_lineNo, 1);
+        if (!m_haveTicket)
+            throw ParseError {lastLine, "the [ticket] section is missing"};
+        if (!m_ticketSeen.count("width") || !m_ticketSeen.count("height"))
+            throw ParseError {lastLine, "[ticket] needs 'width' and 'height'"};
+        while (!m_ticket.notes.empty() && m_ticket.notes.back().empty())
+            m_ticket.notes.pop_back();
+    }
+
+    TicketDescription m_ticket;
+    Section m_section = Section::None;
+    bool m_haveTicket = false;
+    std::map<std::string, Setter> m_keys;
+    std::set<std::string> m_seen;
+    std::set<std::string> m_ticketSeen;
+    int m_lineNo = 0;
+};
 
 std::string padded(long value, int pad)
 {
@@ -280,7 +305,7 @@ TicketReadResult ReadTicketDescription(const std::string &bytes, const std::stri
 {
     TicketReadResult result;
     try {
-        result.ticket = parse(bytes);
+        result.ticket = Parser().parse(bytes);
     } catch (const ParseError &e) {
         result.error = fileName + ":" + std::to_string(e.line) + ": " + e.reason;
     }

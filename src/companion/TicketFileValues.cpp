@@ -6,50 +6,6 @@
 
 namespace fb::ticket_file {
 
-std::string trim(const std::string &s)
-{
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
-
-bool isUtf8(const std::string &s)
-{
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int more = 0;
-        if (c == 0)
-            return false;
-        if (c < 0x80)
-            more = 0;
-        else if (c >= 0xC2 && c <= 0xDF)
-            more = 1;
-        else if (c >= 0xE0 && c <= 0xEF)
-            more = 2;
-        else if (c >= 0xF0 && c <= 0xF4)
-            more = 3;
-        else
-            return false;
-        if (i + static_cast<size_t>(more) >= s.size() && more > 0)
-            return false;
-        for (int k = 1; k <= more; ++k) {
-            const auto d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80)
-                return false;
-        }
-        // Overlong forms, surrogates and code points beyond U+10FFFF.
-        const auto second = more > 0 ? static_cast<unsigned char>(s[i + 1]) : 0;
-        if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second >= 0xA0)
-            || (c == 0xF0 && second < 0x90) || (c == 0xF4 && second >= 0x90))
-            return false;
-        i += static_cast<size_t>(more) + 1;
-    }
-    return true;
-}
-
 int toInt(const std::string &value, int line, long lo, long hi)
 {
     if (value.empty())

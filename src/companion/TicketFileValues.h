@@ -15,10 +15,6 @@ struct ParseError
     std::string reason;
 };
 
-std::string trim(const std::string &s);
-// True for UTF-8 text without NUL bytes.
-bool isUtf8(const std::string &s);
-
 // Each throws ParseError for line when value is not of its kind.
 int toInt(const std::string &value, int line, long lo, long hi);
 uint32_t toColor(const std::string &value, int line);

@@ -4,6 +4,8 @@
 #include "controls/ChimeiGlyph.h"
 #include "controls/ChimeiLayout.h"
 #include "controls/ChimeiPiece.h"
+#include "platform/Clock.h"
+#include "platform/QtColor.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,16 +23,11 @@ constexpr int TickMs = 16;
 // making it jump.
 constexpr double LongestTickMs = 100;
 
-QColor toQColor(ColorRef c)
-{
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
-
 } // namespace
 
-ChimeiCtl_B::ChimeiCtl_B(QWidget *parent)
+ChimeiCtl_B::ChimeiCtl_B(const Clock &clock, QWidget *parent)
     : QWidget(parent)
+    , m_clock(clock)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(sizeHint());
@@ -38,8 +35,10 @@ ChimeiCtl_B::ChimeiCtl_B(QWidget *parent)
     m_timer.setInterval(TickMs);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        const double elapsed = static_cast<double>(m_sinceTick.restart());
-        advance(std::min(elapsed, LongestTickMs));
+        const std::chrono::microseconds now = m_clock.Monotonic();
+        const double elapsedMs = static_cast<double>((now - m_lastTick).count()) / 1000.0;
+        m_lastTick = now;
+        advance(std::min(elapsedMs, LongestTickMs));
     });
 }
 
@@ -62,7 +61,7 @@ void ChimeiCtl_B::SetChimei(const QString &text)
     }
     if (layout.scrolls()) {
         m_scroll.start(layout.stripHeight(), m_windowSize.height());
-        m_sinceTick.start();
+        m_lastTick = m_clock.Monotonic();
         m_timer.start();
     } else {
         m_scroll.stop();

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "base/ColorRef.h"
 #include "controls/ChimeiScroll.h"
-#include "settings/Settings.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdint>
 
 namespace fb {
+
+class Clock;
 
 // The vertical dot-matrix stop-name display: each character (or pair of half-width
 // characters) is a cell of 16 x 16 dots at a 2-pixel pitch; a name of seven cells or more
@@ -20,7 +22,8 @@ class ChimeiCtl_B : public QWidget
     Q_OBJECT
 
 public:
-    explicit ChimeiCtl_B(QWidget *parent = nullptr);
+    // The scroll moves by the time the clock measures between timer ticks.
+    explicit ChimeiCtl_B(const Clock &clock, QWidget *parent = nullptr);
 
     void SetChimei(const QString &text);
     void DrawDot16(int32_t x, int32_t y, QString &text);
@@ -75,7 +78,8 @@ private:
     QImage m_strip;
     ChimeiScroll m_scroll;
     QTimer m_timer;
-    QElapsedTimer m_sinceTick;
+    const Clock &m_clock;
+    std::chrono::microseconds m_lastTick {};
     int m_lastPaintedRow = 0;
 };
 

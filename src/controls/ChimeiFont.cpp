@@ -1,6 +1,6 @@
 #include "controls/ChimeiFont.h"
 
-#include "companion/ShiftJis.h"
+#include "base/ShiftJis.h"
 
 namespace fb {
 

@@ -1,5 +1,7 @@
 #include "DegitText.h"
 
+#include "base/Utf8.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -70,7 +72,7 @@ std::string lastCharacters(const std::string &text, int count)
     int kept = 0;
     while (pos > 0 && kept < count) {
         --pos;
-        while (pos > 0 && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
+        while (pos > 0 && IsUtf8Continuation(static_cast<unsigned char>(text[pos])))
             --pos;
         ++kept;
     }

@@ -3,21 +3,13 @@
 #include "companion/Call_dlg100.h"
 #include "controls/DegitFace.h"
 #include "controls/DegitText.h"
+#include "platform/QtColor.h"
 
 #include <QPainter>
 
 #include <algorithm>
 
 namespace fb {
-
-namespace {
-
-QColor toQColor(ColorRef c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
-} // namespace
 
 M_Degit::M_Degit(QWidget *parent)
     : QWidget(parent)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/ColorRef.h"
 #include "controls/DegitFace.h"
 #include "controls/DegitGlyphs.h"
 #include "controls/DegitLook.h"
 #include "controls/DegitValue.h"
-#include "settings/Settings.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,5 +1,7 @@
 #include "CsvReader.h"
 
+#include "base/Text.h"
+
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -66,15 +68,6 @@ const char *find(const char *begin, const char *end, const std::string &needle)
         memmem(begin, static_cast<size_t>(end - begin), needle.data(), size));
 }
 
-std::string trimmed(std::string_view text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const size_t last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 } // namespace
 
 CsvReader::CsvReader(std::istream &in, std::string name)
@@ -132,7 +125,7 @@ bool CsvReader::ReadHeader()
     }
     m_header.clear();
     for (std::string_view field : m_fields)
-        m_header.push_back(trimmed(field));
+        m_header.push_back(Trim(std::string(field)));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "FareRules.h"
 
+#include "base/Text.h"
 #include "gtfs/FeedTable.h"
 #include "gtfs/GtfsError.h"
 
@@ -16,14 +17,6 @@ struct FareAttributes
     std::string currency;
     std::string where; // "fare_attributes.txt:line: "
 };
-
-std::string trimmed(std::string_view text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
 
 std::string upper(std::string text)
 {
@@ -69,7 +62,8 @@ FareRules FareRules::Load(Feed &feed, const std::string &routeId)
         const int currency = table.Require("currency_type");
         while (table.Next()) {
             fares[std::string(table.Field(id))]
-                = {trimmed(table.Field(price)), trimmed(table.Field(currency)), table.Where()};
+                = {Trim(std::string(table.Field(price))), Trim(std::string(table.Field(currency))),
+                   table.Where()};
         }
     }
 

@@ -1,5 +1,6 @@
 #include "FeedReadings.h"
 
+#include "base/Text.h"
 #include "gtfs/FeedTable.h"
 #include "gtfs/FeedTrip.h"
 #include "gtfs/GtfsError.h"
@@ -25,14 +26,6 @@ bool isKanaLanguage(std::string_view code)
     return true;
 }
 
-std::string trimmed(const std::string &text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 } // namespace
 
 FeedReadings FeedReadings::Load(Feed &feed, const std::vector<TripStop> &stops)
@@ -48,7 +41,7 @@ FeedReadings FeedReadings::Load(Feed &feed, const std::vector<TripStop> &stops)
         nameOfStop[stop.stopId] = stop.name;
     }
     const auto take = [&](const std::string &name, const std::string &reading) {
-        const std::string kana = trimmed(reading);
+        const std::string kana = Trim(reading);
         if (IsKanaReading(kana))
             readings.byName[name] = kana;
         else

@@ -1,8 +1,9 @@
 #include "FeedTable.h"
 
+#include "base/Utf8.h"
+
 #include "gtfs/Feed.h"
 #include "gtfs/GtfsError.h"
-#include "platform/Utf8Check.h"
 
 namespace fb {
 
@@ -55,10 +56,11 @@ bool FeedTable::NextWhere(int column, std::string_view value)
 std::string FeedTable::Text(int column) const
 {
     const std::string_view field = m_csv->Field(column);
-    if (!IsUtf8(field))
+    std::string text(field);
+    if (!IsUtf8(text))
         throw GtfsError(Where() + m_csv->Header()[static_cast<size_t>(column)]
                         + " is not UTF-8 text (a feed is written in UTF-8)");
-    return std::string(field);
+    return text;
 }
 
 } // namespace fb

@@ -12,7 +12,7 @@
 #include "route/DataIo.h"
 #include "route/RouteOperation.h"
 #include "route/RouteState.h"
-#include "sound/SoundPlayer.h"
+#include "route/SoundPlayer.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -35,6 +35,18 @@ constexpr int FrameTwips = 90;
 constexpr int NarrowWidth = 5385;
 constexpr int WideWidth = 9000;
 constexpr int ClientHeight = 2595;
+
+// The keypad's keys: CommandButton1(0..9) are the digits, then "系統" and "区間".
+constexpr int LastDigitKey = 9;
+constexpr int RouteKey = 10;
+// KeypadTarget: which display the digits go to.
+constexpr int16_t TargetRoute = -1;
+constexpr int16_t TargetSection = 0;
+// The most digits each display takes: a route number and a section.
+constexpr int RouteDigits = 5;
+constexpr int SectionDigits = 3;
+// The year this program was first released: the version text's range starts there.
+constexpr int FirstYear = 2026;
 
 int clientPixels(int outerTwips)
 {
@@ -95,16 +107,16 @@ void frmCtl::playEntrySound(int soundIndex)
 void frmCtl::CommandButton1_Click(int index)
 {
     playEntrySound(1);
-    if (index <= 9) {
-        QLabel *display = KeypadTarget == -1 ? Label2[0] : Label2[2];
-        const int limit = KeypadTarget == -1 ? 5 : 3;
-        if (display->text().size() < limit)
+    if (index <= LastDigitKey) {
+        const bool route = KeypadTarget == TargetRoute;
+        QLabel *display = route ? Label2[0] : Label2[2];
+        if (display->text().size() < (route ? RouteDigits : SectionDigits))
             display->setText(display->text() + QString::number(index));
-    } else if (index == 10) {
-        KeypadTarget = -1;
+    } else if (index == RouteKey) {
+        KeypadTarget = TargetRoute;
         Label2[0]->clear();
     } else {
-        KeypadTarget = 0;
+        KeypadTarget = TargetSection;
         Label2[2]->clear();
     }
 }
@@ -206,7 +218,8 @@ std::string frmCtl::VersionText() const
 {
     // A clock set before the first year still gives a range that ends with its year.
     const int year = m_services.clock.Now().year;
-    const std::string years = std::to_string(std::min(year, 2026)) + "-" + std::to_string(year);
+    const std::string years
+        = std::to_string(std::min(year, FirstYear)) + "-" + std::to_string(year);
     return "型番：" + ExecutableBaseName() + "\r\n" + "バージョン：" + FB_VERSION + "\r\n" + "\r\n"
         + "配布：fareboard プロジェクト\r\n" + "開発：fareboard 開発者一同 " + years + "\r\n";
 }

@@ -12,6 +12,12 @@ LocalTime SystemClock::Now() const
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
+std::chrono::microseconds SystemClock::Monotonic() const
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
 } // namespace fb
 
 namespace fb {

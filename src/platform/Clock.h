@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace fb {
@@ -14,19 +15,23 @@ struct LocalTime
     int second = 0;
 };
 
-// The wall clock, a seam so that tests can cross midnight on demand.
+// The time of day and the time that timers and waits measure, one seam for both, so that tests
+// can cross midnight on demand and a recorder can drive every timer from one clock of its own.
 class Clock
 {
 public:
     virtual ~Clock() = default;
     virtual LocalTime Now() const = 0;
+    // Time that never jumps back, from an arbitrary start.
+    virtual std::chrono::microseconds Monotonic() const = 0;
 };
 
-// The machine's local time.
+// The machine's local time and its steady clock.
 class SystemClock : public Clock
 {
 public:
     LocalTime Now() const override;
+    std::chrono::microseconds Monotonic() const override;
 };
 
 } // namespace fb

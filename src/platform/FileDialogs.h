@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/Settings.h"
+#include "base/ColorRef.h"
 
 #include <cstdint>
 #include <string>

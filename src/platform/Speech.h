@@ -8,6 +8,14 @@
 
 namespace fb {
 
+// The voice values of the adjustment dialog, in espeak-ng's units.
+struct VoiceSettings
+{
+    int rate = 175; // words per minute, 80..450
+    int pitch = 50; // 0..100
+    int volume = 100; // 0..200
+};
+
 // A word the engine reads as given: its written form and its reading in kana.
 struct SpokenReading
 {
@@ -26,13 +34,16 @@ public:
     virtual void Stop() = 0;
     // -1 when the engine failed to speak the last text; 1 while speaking; 0 when silent.
     virtual int32_t State() = 0;
-    // The modal dialog of the voice settings; its values hold for the run.
-    virtual void OpenSettingsDialog(const std::string &title) = 0;
+    // The voice the next text is spoken with; it holds for the run.
+    virtual VoiceSettings Voice() const = 0;
+    virtual void SetVoice(const VoiceSettings &voice) = 0;
     // Words read as given instead of by the engine's dictionary; replaces the earlier ones.
     virtual void SetReadings(std::vector<SpokenReading> readings) = 0;
 };
 
 // Makes the engine, or returns nullptr when it cannot be made.
 using SpeechFactory = std::function<std::unique_ptr<Speech>()>;
+// The modal dialog that adjusts an engine's voice.
+using VoiceDialogOpener = std::function<void(Speech &engine, const std::string &title)>;
 
 } // namespace fb

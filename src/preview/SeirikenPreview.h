@@ -1,7 +1,7 @@
 #pragma once
 
 #include "preview/PreviewPane.h"
-#include "preview/TicketPreview.h"
+#include "route/TicketPreview.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "Hy3Reader.h"
 
-#include "companion/ShiftJis.h"
+#include "base/ShiftJis.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "Hy3Writer.h"
 
-#include "companion/ShiftJis.h"
+#include "base/ShiftJis.h"
 
 #include <cstdint>
 #include <limits>

@@ -3,14 +3,14 @@
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
 #include "platform/Waiter.h"
-#include "preview/TicketPreview.h"
 #include "route/BoardView.h"
 #include "route/DataIo.h"
 #include "route/PanelView.h"
 #include "route/RouteState.h"
+#include "route/SoundPlayer.h"
+#include "route/Tape.h"
+#include "route/TicketPreview.h"
 #include "settings/Settings.h"
-#include "sound/SoundPlayer.h"
-#include "sound/Tape.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "ColorButton.h"
 
-#include "companion/QtColor.h"
+#include "platform/QtColor.h"
 
 namespace fb {
 

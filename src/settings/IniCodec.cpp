@@ -1,6 +1,6 @@
 #include "IniCodec.h"
 
-#include "companion/ShiftJis.h"
+#include "base/ShiftJis.h"
 
 #include <initializer_list>
 #include <limits>

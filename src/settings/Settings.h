@@ -1,13 +1,12 @@
 #pragma once
 
+#include "base/ColorRef.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace fb {
-
-// A colour as 0x00BBGGRR, red in the low byte.
-using ColorRef = uint32_t;
 
 // An information digit option: a check box, the slot list index and, for the data column,
 // the column list index.
@@ -62,8 +61,5 @@ struct Settings
     int16_t TicketDateMode = 0; // choice: 0 system date, 1 kept from route setting, 2 fixed
     std::string TicketFixedDate; // "yyyy/mm/dd", today when the dialog loads
 };
-
-// The 17 custom colours of the colour dialog, kept for the run and in the settings file.
-using CustColors = std::array<ColorRef, 17>;
 
 } // namespace fb

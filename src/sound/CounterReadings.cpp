@@ -1,5 +1,6 @@
 #include "CounterReadings.h"
 
+#include "base/Utf8.h"
 #include "sound/NumberReader.h"
 #include "sound/ReadingText.h"
 

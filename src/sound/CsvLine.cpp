@@ -1,18 +1,8 @@
 #include "CsvLine.h"
 
+#include "base/Text.h"
+
 namespace fb {
-
-namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-} // namespace
 
 bool SplitCsvLine(std::string_view line, std::vector<std::string> &fields, std::string &error)
 {
@@ -54,7 +44,7 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string> &fields, std::
                 error = "a quote inside a field that is not quoted";
                 return false;
             }
-            field = std::string(trimmed(raw));
+            field = Trim(std::string(raw));
             pos = comma == std::string_view::npos ? line.size() : comma;
         }
         fields.push_back(std::move(field));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Speech.h"
 #include "sound/SpeechLine.h"
 
 #include <functional>
@@ -7,14 +8,6 @@
 #include <string>
 
 namespace fb {
-
-// The voice values of the adjustment dialog, in espeak-ng's units.
-struct VoiceSettings
-{
-    int rate = 175; // words per minute, 80..450
-    int pitch = 50; // 0..100
-    int volume = 100; // 0..200
-};
 
 // espeak-ng's Japanese voice: katakana in, 22050 Hz mono PCM out. espeak-ng is one per process;
 // every voice shares it and synthesises one text at a time.

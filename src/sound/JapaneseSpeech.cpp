@@ -105,11 +105,6 @@ int32_t JapaneseSpeech::State()
     return m_shared->line && m_shared->line->SpeechActive() ? 1 : 0;
 }
 
-void JapaneseSpeech::OpenSettingsDialog(const std::string &)
-{
-    throw std::runtime_error("the voice settings dialog needs a window");
-}
-
 void JapaneseSpeech::SetReadings(std::vector<SpokenReading> readings)
 {
     m_reader->SetReadings(readings);

@@ -34,12 +34,9 @@ public:
     void Speak(const std::string &utf8) override;
     void Stop() override;
     int32_t State() override;
-    // There is no window here: the interface's wrapper opens the dialog. Throws.
-    void OpenSettingsDialog(const std::string &title) override;
+    VoiceSettings Voice() const override;
+    void SetVoice(const VoiceSettings &voice) override;
     void SetReadings(std::vector<SpokenReading> readings) override;
-
-    VoiceSettings Voice() const;
-    void SetVoice(const VoiceSettings &voice);
 
 private:
     struct Shared;

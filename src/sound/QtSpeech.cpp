@@ -1,24 +1,21 @@
 #include "QtSpeech.h"
 
 #include "sound/JapaneseSpeech.h"
-#include "sound/VoiceDialog.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 
 namespace fb {
 
-QtSpeech::QtSpeech(std::unique_ptr<JapaneseSpeech> engine, QWidget *owner)
+QtSpeech::QtSpeech(std::unique_ptr<JapaneseSpeech> engine)
     : m_engine(std::move(engine))
-    , m_owner(owner)
 { }
 
 QtSpeech::~QtSpeech() = default;
 
-SpeechFactory QtSpeech::Factory(SpeechLine &line, QWidget *owner)
+SpeechFactory QtSpeech::Factory(SpeechLine &line)
 {
-    QPointer<QWidget> window(owner);
-    return [&line, window]() -> std::unique_ptr<Speech> {
+    return [&line]() -> std::unique_ptr<Speech> {
         std::string error;
         auto engine = JapaneseSpeech::create(line, error, [](std::function<void()> job) {
             if (QCoreApplication *app = QCoreApplication::instance())
@@ -26,7 +23,7 @@ SpeechFactory QtSpeech::Factory(SpeechLine &line, QWidget *owner)
         });
         if (!engine)
             return nullptr;
-        return std::make_unique<QtSpeech>(std::move(engine), window.data());
+        return std::make_unique<QtSpeech>(std::move(engine));
     };
 }
 
@@ -50,18 +47,14 @@ void QtSpeech::SetReadings(std::vector<SpokenReading> readings)
     m_engine->SetReadings(std::move(readings));
 }
 
-void QtSpeech::OpenSettingsDialog(const std::string &title)
+VoiceSettings QtSpeech::Voice() const
 {
-    const VoiceSettings before = m_engine->Voice();
-    JapaneseSpeech *engine = m_engine.get();
-    VoiceDialog dialog(m_owner, QString::fromStdString(title), before,
-                       [engine](const VoiceSettings &voice) {
-                           engine->SetVoice(voice);
-                           engine->Speak("次は、駅前です。お降りの方はお知らせください。");
-                       });
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    m_engine->Stop();
-    m_engine->SetVoice(accepted ? dialog.Values() : before);
+    return m_engine->Voice();
+}
+
+void QtSpeech::SetVoice(const VoiceSettings &voice)
+{
+    m_engine->SetVoice(voice);
 }
 
 } // namespace fb

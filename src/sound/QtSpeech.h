@@ -2,9 +2,6 @@
 
 #include "platform/Speech.h"
 
-#include <QPointer>
-#include <QWidget>
-
 #include <memory>
 
 namespace fb {
@@ -12,26 +9,25 @@ namespace fb {
 class JapaneseSpeech;
 class SpeechLine;
 
-// The Japanese speech engine as the program uses it: sound starts on the interface thread, and
-// the voice dialog opens over the owner window.
+// The Japanese speech engine as the program uses it: its sound starts on the interface thread.
 class QtSpeech : public Speech
 {
 public:
-    QtSpeech(std::unique_ptr<JapaneseSpeech> engine, QWidget *owner);
+    explicit QtSpeech(std::unique_ptr<JapaneseSpeech> engine);
     ~QtSpeech() override;
 
     // Makes the engine for the tape, or nullptr when it cannot be made.
-    static SpeechFactory Factory(SpeechLine &line, QWidget *owner);
+    static SpeechFactory Factory(SpeechLine &line);
 
     void Speak(const std::string &utf8) override;
     void Stop() override;
     int32_t State() override;
-    void OpenSettingsDialog(const std::string &title) override;
+    VoiceSettings Voice() const override;
+    void SetVoice(const VoiceSettings &voice) override;
     void SetReadings(std::vector<SpokenReading> readings) override;
 
 private:
     std::unique_ptr<JapaneseSpeech> m_engine;
-    QPointer<QWidget> m_owner;
 };
 
 } // namespace fb

@@ -1,5 +1,6 @@
 #include "ReadingMatcher.h"
 
+#include "base/Utf8.h"
 #include "sound/ReadingText.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ReadingsFile.h"
 
-#include "platform/Utf8Check.h"
+#include "base/Utf8.h"
 #include "sound/CsvLine.h"
 
 #include <map>
@@ -19,7 +19,7 @@ bool isComment(std::string_view line)
 // The entry of a line, or false with the reason.
 bool parseLine(std::string_view line, SpokenReading &entry, std::string &error)
 {
-    if (!IsUtf8(line)) {
+    if (!IsUtf8(std::string(line))) {
         error = "the line is not UTF-8 text";
         return false;
     }
@@ -53,25 +53,14 @@ bool isHeader(const SpokenReading &entry)
 
 bool IsKanaReading(const std::string &utf8)
 {
-    if (!IsUtf8(utf8))
-        return false;
     bool kana = false;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead == ' ') {
-            ++i;
-            continue;
-        }
-        // Every character allowed here takes three bytes.
-        if ((lead & 0xF0) != 0xE0)
+    char32_t c = 0;
+    for (size_t pos = 0; pos < utf8.size();) {
+        if (!NextUtf8(utf8, pos, c))
             return false;
-        const char32_t c = (char32_t(lead & 0x0F) << 12)
-            | (char32_t(static_cast<unsigned char>(utf8[i + 1]) & 0x3F) << 6)
-            | (static_cast<unsigned char>(utf8[i + 2]) & 0x3F);
-        i += 3;
         const bool isKana = (c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30FA);
         const bool isMark = (c >= 0x309D && c <= 0x309E) || (c >= 0x30FB && c <= 0x30FE);
-        if (!isKana && !isMark && c != 0x3000)
+        if (!isKana && !isMark && c != U' ' && c != 0x3000)
             return false;
         kana = kana || isKana;
     }

@@ -1,6 +1,7 @@
 #include "TapeFile.h"
 
-#include "companion/ShiftJis.h"
+#include "base/ShiftJis.h"
+#include "base/Text.h"
 
 #include <charconv>
 
@@ -24,15 +25,6 @@ std::vector<std::string> splitLines(const std::string &bytes)
             ++start;
     }
     return lines;
-}
-
-std::string trimmed(const std::string &text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    const size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
 }
 
 // Comma and quote never occur inside a Shift-JIS double-byte character, so the split works on
@@ -62,7 +54,7 @@ std::vector<std::string> splitFields(const std::string &line)
             pos = line.find(',', pos);
         } else {
             const size_t comma = line.find(',', pos);
-            field = trimmed(
+            field = Trim(
                 line.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos));
             pos = comma;
         }
@@ -75,7 +67,7 @@ std::vector<std::string> splitFields(const std::string &line)
 
 bool readFlag(const std::string &field, int16_t &value)
 {
-    const std::string text = trimmed(field);
+    const std::string text = Trim(field);
     if (text.empty()) {
         value = 0;
         return true;

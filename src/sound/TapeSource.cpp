@@ -1,6 +1,6 @@
 #include "TapeSource.h"
 
-#include "platform/Utf8Check.h"
+#include "base/Utf8.h"
 #include "sound/CsvLine.h"
 
 #include <charconv>
@@ -34,7 +34,7 @@ TapeSourceContent ParseTapeSource(const std::string &bytes)
         const std::string_view line = lines[i];
         if (line.find_first_not_of(" \t") == std::string_view::npos)
             continue;
-        if (!IsUtf8(line))
+        if (!IsUtf8(std::string(line)))
             return fail(i, "the line is not UTF-8 text");
         std::vector<std::string> fields;
         std::string error;

@@ -74,4 +74,17 @@ VoiceSettings VoiceDialog::Values() const
     return voice;
 }
 
+void OpenVoiceDialog(QWidget *owner, Speech &engine, const std::string &title)
+{
+    const VoiceSettings before = engine.Voice();
+    VoiceDialog dialog(owner, QString::fromStdString(title), before,
+                       [&engine](const VoiceSettings &voice) {
+                           engine.SetVoice(voice);
+                           engine.Speak("次は、駅前です。お降りの方はお知らせください。");
+                       });
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    engine.Stop();
+    engine.SetVoice(accepted ? dialog.Values() : before);
+}
+
 } // namespace fb

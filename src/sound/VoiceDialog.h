@@ -1,11 +1,12 @@
 #pragma once
 
-#include "sound/EspeakVoice.h"
+#include "platform/Speech.h"
 
 #include <QDialog>
 
 #include <array>
 #include <functional>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -34,5 +35,9 @@ private:
     QPushButton *m_test = nullptr;
     Tryout m_tryout;
 };
+
+// The dialog over owner for engine: a try-out speaks a sample with the values as they stand,
+// OK keeps them, Cancel gives the engine back its voice from before.
+void OpenVoiceDialog(QWidget *owner, Speech &engine, const std::string &title);
 
 } // namespace fb

@@ -2,9 +2,9 @@
 
 #include "companion/OsInfo.h"
 #include "route/PanelView.h"
+#include "route/SoundPlayer.h"
 #include "settings/Settings.h"
 #include "sound/ReadingsFile.h"
-#include "sound/SoundPlayer.h"
 #include "sound/TapeFile.h"
 
 #include <algorithm>
@@ -76,12 +76,14 @@ std::string FindReadingsFile(const std::string &folder)
 }
 
 mdlM_Tape::mdlM_Tape(const Settings &settings, SoundPlayer &player, PanelView &panel,
-                     SpeechFactory makeSpeech, std::function<std::string()> osInfo,
+                     SpeechFactory makeSpeech, VoiceDialogOpener openVoiceDialog,
+                     std::function<std::string()> osInfo,
                      std::function<void(const std::string &)> report)
     : m_settings(settings)
     , m_player(player)
     , m_panel(panel)
     , m_makeSpeech(std::move(makeSpeech))
+    , m_openVoiceDialog(std::move(openVoiceDialog))
     , m_osInfo(osInfo ? std::move(osInfo) : std::function<std::string()>(GetOsInfo))
     , m_report(report ? std::move(report)
                       : std::function<void(const std::string &)>(
@@ -258,8 +260,8 @@ void mdlM_Tape::StopTape()
 void mdlM_Tape::AdjustVoice()
 {
     try {
-        if (m_tts)
-            m_tts->OpenSettingsDialog("音声の調節");
+        if (m_tts && m_openVoiceDialog)
+            m_openVoiceDialog(*m_tts, "音声の調節");
     } catch (const std::exception &) { }
 }
 

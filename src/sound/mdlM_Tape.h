@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Speech.h"
-#include "sound/Tape.h"
+#include "route/Tape.h"
 #include "sound/TapeRecord.h"
 
 #include <cstdint>
@@ -24,7 +24,8 @@ public:
     // report takes the lines of a readings file that cannot be used (standard error when
     // empty).
     mdlM_Tape(const Settings &settings, SoundPlayer &player, PanelView &panel,
-              SpeechFactory makeSpeech, std::function<std::string()> osInfo = {},
+              SpeechFactory makeSpeech, VoiceDialogOpener openVoiceDialog,
+              std::function<std::string()> osInfo = {},
               std::function<void(const std::string &)> report = {});
     ~mdlM_Tape() override;
 
@@ -57,6 +58,7 @@ private:
     SoundPlayer &m_player;
     PanelView &m_panel;
     SpeechFactory m_makeSpeech;
+    VoiceDialogOpener m_openVoiceDialog;
     std::function<std::string()> m_osInfo;
     std::function<void(const std::string &)> m_report;
 

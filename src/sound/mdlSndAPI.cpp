@@ -1,5 +1,6 @@
 #include "mdlSndAPI.h"
 
+#include "platform/Clock.h"
 #include "platform/Waiter.h"
 #include "sound/ChannelAlias.h"
 
@@ -8,9 +9,10 @@
 
 namespace fb {
 
-mdlSndAPI::mdlSndAPI(AudioOut &out, Waiter &waiter, std::string soundFont)
+mdlSndAPI::mdlSndAPI(AudioOut &out, Waiter &waiter, const Clock &clock, std::string soundFont)
     : m_out(out)
     , m_waiter(waiter)
+    , m_clock(clock)
     , m_decoder(std::move(soundFont))
 { }
 
@@ -34,9 +36,8 @@ void mdlSndAPI::PlaySnd(const std::string &path, const std::string &channel, int
     const AudioOut::PlayId play = m_out.StartClip(alias, std::move(clip));
     if (wait == 0)
         return;
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(lengthMs + SyncGraceMs);
-    m_waiter.WaitFor([&] { return !m_out.IsPlaying(play) || Clock::now() >= deadline; });
+    const auto deadline = m_clock.Monotonic() + std::chrono::milliseconds(lengthMs + SyncGraceMs);
+    m_waiter.WaitFor([&] { return !m_out.IsPlaying(play) || m_clock.Monotonic() >= deadline; });
     // A negative delay is no delay (taken as unsigned it would never end).
     if (delay > 0)
         m_waiter.Sleep(delay);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "route/SoundPlayer.h"
 #include "sound/AudioOut.h"
 #include "sound/SoundDecoder.h"
-#include "sound/SoundPlayer.h"
 
 namespace fb {
 
+class Clock;
 class Waiter;
 
 // The sound channels "S1".."S4" over an audio output: one sound per channel, channels mix, a
@@ -13,7 +14,7 @@ class Waiter;
 class mdlSndAPI : public SoundPlayer
 {
 public:
-    mdlSndAPI(AudioOut &out, Waiter &waiter,
+    mdlSndAPI(AudioOut &out, Waiter &waiter, const Clock &clock,
               std::string soundFont = MidiRenderer::DefaultSoundFont);
 
     void PlaySnd(const std::string &path, const std::string &channel, int16_t wait,
@@ -27,6 +28,7 @@ public:
 private:
     AudioOut &m_out;
     Waiter &m_waiter;
+    const Clock &m_clock;
     SoundDecoder m_decoder;
 };
 

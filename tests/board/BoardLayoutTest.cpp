@@ -1,6 +1,7 @@
 #include "board/Form1.h"
 #include "controls/ChimeiCtl_B.h"
 #include "controls/M_Degit.h"
+#include "support/FixedClock.h"
 #include "support/RecordingMsgBox.h"
 
 #include <QLabel>
@@ -19,7 +20,8 @@ std::string rectText(const QRect &r)
 TEST(BoardLayout, FortyDigitsAndLabelsInFourRowsOfTen)
 {
     test::RecordingMsgBox msgBox;
-    Form1 board(msgBox);
+    test::FixedClock clock;
+    Form1 board(msgBox, clock);
     // Pixels of the designed places: twips / 15.
     const int degitLefts[10] = {102, 160, 217, 275, 333, 390, 448, 506, 563, 621};
     const int labelLefts[10] = {102, 160, 217, 275, 332, 390, 447, 505, 562, 621};
@@ -38,7 +40,8 @@ TEST(BoardLayout, FortyDigitsAndLabelsInFourRowsOfTen)
 TEST(BoardLayout, WindowAndFurtherElements)
 {
     test::RecordingMsgBox msgBox;
-    Form1 board(msgBox);
+    test::FixedClock clock;
+    Form1 board(msgBox, clock);
     EXPECT_EQ(board.size(), QSize(690, 248));
     EXPECT_TRUE(board.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(board.isWindow());
@@ -72,7 +75,8 @@ TEST(BoardLayout, WindowAndFurtherElements)
 TEST(BoardLayout, PositionInTwipsBothWays)
 {
     test::RecordingMsgBox msgBox;
-    Form1 board(msgBox);
+    test::FixedClock clock;
+    Form1 board(msgBox, clock);
     struct Case
     {
         int32_t left, top;
@@ -99,7 +103,8 @@ TEST(BoardLayout, PositionInTwipsBothWays)
 TEST(BoardLayout, ClockTickShowsHourAndMinute)
 {
     test::RecordingMsgBox msgBox;
-    Form1 board(msgBox);
+    test::FixedClock clock;
+    Form1 board(msgBox, clock);
     struct Case
     {
         const char *time;

@@ -1,6 +1,7 @@
 #include "board/Form1.h"
 #include "controls/ChimeiCtl_B.h"
 #include "controls/M_Degit.h"
+#include "support/FixedClock.h"
 #include "support/RecordingMsgBox.h"
 
 #include <QApplication>
@@ -27,7 +28,8 @@ void press(Form1 &board, QPoint at, Qt::MouseButton button)
 TEST(BoardMouse, OnlyTheLeftButtonOnTheFaceMovesTheBoard)
 {
     test::RecordingMsgBox msgBox;
-    Form1 board(msgBox);
+    test::FixedClock clock;
+    Form1 board(msgBox, clock);
     int moves = 0;
     board.SetMoveStarter([&] { ++moves; });
     board.show();
@@ -61,7 +63,8 @@ TEST(BoardMouse, OnlyTheLeftButtonOnTheFaceMovesTheBoard)
 TEST(BoardMouse, RealMoveIsHarmlessWhereTheSystemRefuses)
 {
     test::RecordingMsgBox msgBox;
-    Form1 board(msgBox);
+    test::FixedClock clock;
+    Form1 board(msgBox, clock);
     board.show();
     const QPoint before = board.pos();
     press(board, {5, 240}, Qt::RightButton);

@@ -1,6 +1,8 @@
+#include "board/BoardImage.h"
 #include "board/Form1.h"
 #include "controls/ChimeiCtl_B.h"
 #include "controls/M_Degit.h"
+#include "support/FixedClock.h"
 #include "support/RecordingMsgBox.h"
 
 #include <QPainter>
@@ -15,17 +17,6 @@ namespace {
 QColor rgb(ColorRef c)
 {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-// The board as a screen at the given scale shows it, one image pixel per device pixel.
-QImage atScale(Form1 &board, int scale)
-{
-    QImage image(board.size() * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::black);
-    board.render(&image);
-    image.setDevicePixelRatio(1);
-    return image;
 }
 
 int countColour(const QImage &image, const QRect &box, const QColor &colour)
@@ -45,12 +36,13 @@ QRect scaled(const QRect &r, int scale)
 TEST(BoardScale, DotsAndSegmentsAreDrawnAtDoubleSizeWithoutBlur)
 {
     test::RecordingMsgBox msgBox;
-    Form1 board(msgBox);
+    test::FixedClock clock;
+    Form1 board(msgBox, clock);
     board.DegitStyleSet();
     board.Degit[5]->SetValue(int16_t(1280));
     board.SetChimei("柳町");
-    const QImage one = atScale(board, 1);
-    const QImage two = atScale(board, 2);
+    const QImage one = RenderAtScale(board, 1);
+    const QImage two = RenderAtScale(board, 2);
     ASSERT_EQ(two.size(), QSize(1380, 496));
 
     // The stop name: only its two colours, a dot 2 x 2 device pixels wherever one dot was.

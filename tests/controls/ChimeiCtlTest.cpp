@@ -1,4 +1,5 @@
 #include "controls/ChimeiCtl_B.h"
+#include "platform/Clock.h"
 
 #include <QEventLoop>
 #include <QFontInfo>
@@ -58,7 +59,8 @@ struct ChimeiCtlTest : testing::Test
     Dots dots(const QRect &area) { return Dots(picture(), area); }
     Dots all() { return dots(QRect(0, 0, 35, 192)); }
 
-    ChimeiCtl_B chimei;
+    SystemClock clock;
+    ChimeiCtl_B chimei {clock};
 };
 
 // A one-cell name stands at the top 80; its cell covers x 2..32, y 80..110.
@@ -139,7 +141,8 @@ TEST_F(ChimeiCtlTest, FullStopAndCommaLandTopRight)
 TEST_F(ChimeiCtlTest, FontModeAndBoldReachTheGlyphs)
 {
     auto drawn = [](const char *name, int16_t fontMode, bool bold) {
-        ChimeiCtl_B chimei;
+        const SystemClock clock;
+        ChimeiCtl_B chimei(clock);
         chimei.SetFontMode(fontMode);
         chimei.SetFontBold(bold);
         chimei.SetChimei(QString::fromUtf8(name));
@@ -263,7 +266,7 @@ TEST_F(ChimeiCtlTest, EmptyNameAndBackColorBlankTheWindow)
 
 TEST_F(ChimeiCtlTest, DefaultsAndAppearanceResizesTheWindow)
 {
-    ChimeiCtl_B fresh;
+    ChimeiCtl_B fresh(clock);
     EXPECT_EQ(fresh.BackColor(), Back);
     EXPECT_EQ(fresh.ForeColor(), 48895u);
     EXPECT_EQ(fresh.Speed(), 5);

@@ -94,7 +94,7 @@ struct PanelFixture
     LoggingSoundPlayer sound {log};
     RecordingMsgBox msgBox;
     FixedClock clock {{2031, 7, 4, 9, 30, 0}};
-    Form1 board {msgBox};
+    Form1 board {msgBox, clock};
     FakeTape tape;
     FakePreview preview;
     InstantWaiter waiter;

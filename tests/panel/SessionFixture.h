@@ -3,6 +3,7 @@
 #include "app/Session.h"
 #include "board/Form1.h"
 #include "panel/frmCtl.h"
+#include "support/CaptureAudioOut.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakeFolderOpener.h"
 #include "support/FixedClock.h"
@@ -31,6 +32,7 @@ struct SessionFixture
         seams.fileDialogs = &fileDialogs;
         seams.folderOpener = &folderOpener;
         seams.clock = &clock;
+        seams.audioOut = &audio;
         seams.iniPath = iniPath;
         session = std::make_unique<Session>(seams);
     }
@@ -53,6 +55,7 @@ struct SessionFixture
     FakeFileDialogs fileDialogs;
     FakeFolderOpener folderOpener;
     FixedClock clock;
+    CaptureAudioOut audio;
     std::unique_ptr<Session> session;
 };
 

@@ -1,3 +1,4 @@
+#include "platform/Clock.h"
 #include "platform/ExecutablePath.h"
 #include "platform/Waiter.h"
 #include "sound/ChannelAlias.h"
@@ -72,7 +73,8 @@ protected:
     fs::path dir;
     test::CaptureAudioOut out;
     RenderingWaiter waiter {out};
-    mdlSndAPI player {out, waiter};
+    SystemClock clock;
+    mdlSndAPI player {out, waiter, clock};
 };
 
 TEST_F(ChannelTest, DifferentChannelsSoundTogether)

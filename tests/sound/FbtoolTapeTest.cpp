@@ -1,4 +1,4 @@
-#include "companion/ShiftJis.h"
+#include "base/ShiftJis.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -91,7 +91,6 @@ TEST_F(JapaneseSpeechTest, ASignOnlyTextSaysNothingAndIsNoFailure)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_TRUE(line.Starts().empty());
     EXPECT_EQ(speech->State(), 0);
-    EXPECT_THROW(speech->OpenSettingsDialog("音声の調節"), std::runtime_error);
 }
 
 } // namespace

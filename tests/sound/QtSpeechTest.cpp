@@ -14,7 +14,7 @@ namespace {
 TEST(QtSpeech, SoundStartsOnTheInterfaceThreadWithoutHoldingIt)
 {
     fb::test::RecordingSpeechLine line;
-    auto speech = fb::QtSpeech::Factory(line, nullptr)();
+    auto speech = fb::QtSpeech::Factory(line)();
     ASSERT_NE(speech, nullptr);
     speech->Speak("次は、駅前です。");
     // The sound is handed over through the event queue, so nothing starts until events run.

@@ -1,4 +1,5 @@
 #include "sound/SdlAudioOut.h"
+#include "platform/Clock.h"
 #include "sound/mdlSndAPI.h"
 #include "support/InstantWaiter.h"
 #include "support/WavBytes.h"
@@ -42,7 +43,8 @@ TEST_F(SdlAudioOutTest, WithoutADeviceASynchronousPlayStillLastsItsSound)
         SdlAudioOut out;
         EXPECT_STREQ(out.DriverName(), "dummy");
         test::InstantWaiter waiter;
-        mdlSndAPI player(out, waiter);
+        fb::SystemClock clock;
+        mdlSndAPI player(out, waiter, clock);
         const auto start = Clock::now();
         player.PlaySnd(wav, "S1", -1, 0);
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
@@ -74,7 +76,8 @@ TEST_F(SdlAudioOutTest, TheDeviceHearsTheMixedChannels)
         SdlAudioOut out;
         ASSERT_STREQ(out.DriverName(), "disk");
         test::InstantWaiter waiter;
-        mdlSndAPI player(out, waiter);
+        fb::SystemClock clock;
+        mdlSndAPI player(out, waiter, clock);
         player.PlaySnd(wav, "S1", 0, 0);
         player.PlaySnd(wav, "S2", -1, 0);
     }

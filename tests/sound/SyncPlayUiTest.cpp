@@ -1,3 +1,4 @@
+#include "platform/Clock.h"
 #include "platform/QtWaiter.h"
 #include "sound/SdlAudioOut.h"
 #include "sound/mdlSndAPI.h"
@@ -32,7 +33,8 @@ TEST(SynchronousPlay, HoldsTheCallerForTheSoundWhileWindowsRepaint)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlAudioOut out;
     QtWaiter waiter;
-    mdlSndAPI player(out, waiter);
+    SystemClock steady;
+    mdlSndAPI player(out, waiter, steady);
 
     PaintCounter window;
     window.resize(50, 50);

@@ -1,6 +1,6 @@
 #include "sound/TapeFile.h"
 
-#include "companion/ShiftJis.h"
+#include "base/ShiftJis.h"
 
 #include <gtest/gtest.h>
 

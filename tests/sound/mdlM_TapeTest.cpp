@@ -1,6 +1,6 @@
 #include "sound/mdlM_Tape.h"
 
-#include "companion/ShiftJis.h"
+#include "base/ShiftJis.h"
 #include "settings/Settings.h"
 #include "support/FakePanel.h"
 #include "support/FakeSoundPlayer.h"
@@ -50,8 +50,12 @@ protected:
                 speech = s.get();
                 return s;
             };
+        // The voice dialog is recorded among the engine's calls.
+        auto dialog = [this](fb::Speech &, const std::string &title) {
+            calls.push_back("dialog:" + title);
+        };
         made = std::make_unique<fb::mdlM_Tape>(
-            settings, player, panel, factory, [os] { return os; },
+            settings, player, panel, factory, dialog, [os] { return os; },
             [this](const std::string &line) { reports.push_back(line); });
         made->InitTts();
         return *made;
@@ -108,7 +112,7 @@ TEST_F(TapeTest, FailedEngineCreationCountsAsUnavailable)
 {
     fb::mdlM_Tape t(
         settings, player, panel,
-        []() -> std::unique_ptr<fb::Speech> { throw std::runtime_error("no voice"); },
+        []() -> std::unique_ptr<fb::Speech> { throw std::runtime_error("no voice"); }, {},
         [] { return std::string("Linux"); });
     t.InitTts();
     EXPECT_FALSE(t.TtsAvailable());

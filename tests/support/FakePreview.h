@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preview/TicketPreview.h"
+#include "route/TicketPreview.h"
 
 #include <vector>
 

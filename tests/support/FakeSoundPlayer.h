@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/SoundPlayer.h"
+#include "route/SoundPlayer.h"
 
 #include <ostream>
 #include <string>

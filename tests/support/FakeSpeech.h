@@ -9,7 +9,7 @@
 namespace fb::test {
 
 // Records every call to the speech engine as a line: "speak:<text>", "stop", "state",
-// "dialog:<title>", "readings:<written>=<reading>;...".
+// "readings:<written>=<reading>;...".
 class FakeSpeech : public Speech
 {
 public:
@@ -28,10 +28,8 @@ public:
         m_calls.push_back("state");
         return state;
     }
-    void OpenSettingsDialog(const std::string &title) override
-    {
-        m_calls.push_back("dialog:" + title);
-    }
+    VoiceSettings Voice() const override { return voice; }
+    void SetVoice(const VoiceSettings &v) override { voice = v; }
     void SetReadings(std::vector<SpokenReading> readings) override
     {
         std::string call = "readings:";
@@ -42,6 +40,7 @@ public:
 
     int32_t state = 1;
     bool refuseSpeak = false;
+    VoiceSettings voice;
 
 private:
     std::vector<std::string> &m_calls;

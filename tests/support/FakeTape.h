@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/Tape.h"
+#include "route/Tape.h"
 
 #include <string>
 #include <vector>

@@ -2,9 +2,12 @@
 
 #include "platform/Clock.h"
 
+#include <optional>
+
 namespace fb::test {
 
-// A clock that shows whatever the test sets.
+// A clock that shows whatever time of day the test sets. Timers run on the machine's steady
+// clock unless the test sets steady too.
 class FixedClock : public Clock
 {
 public:
@@ -12,7 +15,12 @@ public:
         : now(t)
     { }
     LocalTime Now() const override { return now; }
+    std::chrono::microseconds Monotonic() const override
+    {
+        return steady ? *steady : SystemClock().Monotonic();
+    }
     LocalTime now;
+    std::optional<std::chrono::microseconds> steady;
 };
 
 } // namespace fb::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Session.h"
+#include "support/CaptureAudioOut.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakeFolderOpener.h"
 #include "support/FixedClock.h"
@@ -13,7 +14,8 @@
 namespace fb::test {
 
 // The whole system over fakes: messages recorded, waits instant, dialogs cancelled, a fixed
-// clock and a settings file in a fresh temporary folder (absent unless a test writes it).
+// clock, sound captured instead of played, and a settings file in a fresh temporary folder
+// (absent unless a test writes it).
 class TestSession
 {
 public:
@@ -25,6 +27,7 @@ public:
         seams.fileDialogs = &dialogs;
         seams.folderOpener = &opener;
         seams.clock = &clock;
+        seams.audioOut = &audio;
         seams.iniPath = dir.file("fareboard.in4");
         session = std::make_unique<Session>(seams);
         if (start)
@@ -39,6 +42,7 @@ public:
     FakeFileDialogs dialogs;
     FakeFolderOpener opener;
     FixedClock clock;
+    CaptureAudioOut audio;
     TempDir dir;
     std::unique_ptr<Session> session;
 };

@@ -3,6 +3,7 @@
 #include "OffscreenApp.h"
 
 #include "controls/ChimeiCtl_B.h"
+#include "platform/Clock.h"
 #include "resources/FontMap.h"
 
 #include <QApplication>
@@ -43,7 +44,8 @@ int run(const std::vector<std::string> &arguments)
 
     const fb::tool::OffscreenApp app(scale);
 
-    fb::ChimeiCtl_B chimei;
+    const fb::SystemClock clock;
+    fb::ChimeiCtl_B chimei(clock);
     // As on the board.
     chimei.SetForeColor(8438015);
     chimei.SetMode(static_cast<int16_t>(mode));

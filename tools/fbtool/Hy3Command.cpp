@@ -1,9 +1,9 @@
 // fbtool hy3: reads fare data files as the simulator does, and converts them to and from CSV.
 #include "Command.h"
 
-#include "companion/ShiftJis.h"
+#include "base/ShiftJis.h"
+#include "base/Utf8.h"
 #include "platform/AppError.h"
-#include "platform/Utf8Check.h"
 #include "route/DataIo.h"
 #include "route/FareCsv.h"
 #include "route/Hy3Reader.h"
@@ -119,6 +119,18 @@ bool writeWhole(const fs::path &path, const std::string &bytes, std::string &err
     return true;
 }
 
+// The offset of the first byte that starts no UTF-8 character, npos when there is none.
+size_t invalidUtf8Offset(const std::string &text)
+{
+    char32_t c = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t at = pos;
+        if (!NextUtf8(text, pos, c))
+            return at;
+    }
+    return std::string::npos;
+}
+
 int lineAt(const std::string &bytes, size_t offset)
 {
     return 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + offset, '\n'));
@@ -151,7 +163,7 @@ int build(const std::vector<std::string> &given)
             return 1;
         }
         text = std::move(utf8);
-    } else if (const size_t bad = InvalidUtf8Offset(text); bad != std::string::npos) {
+    } else if (const size_t bad = invalidUtf8Offset(text); bad != std::string::npos) {
         std::cerr << csvPath << ":" << lineAt(text, bad)
                   << ": the file is not UTF-8 text; for a file saved as Shift-JIS (as a "
                      "Japanese spreadsheet saves CSV) give --encoding cp932\n";

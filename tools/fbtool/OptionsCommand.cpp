@@ -2,10 +2,10 @@
 #include "Command.h"
 #include "OffscreenApp.h"
 
-#include "companion/QtFileDialogs.h"
-#include "companion/QtFolderOpener.h"
 #include "controls/M_Degit.h"
 #include "platform/Clock.h"
+#include "platform/QtFileDialogs.h"
+#include "platform/QtFolderOpener.h"
 #include "platform/QtMsgBox.h"
 #include "resources/FontMap.h"
 #include "settings/frmOption.h"

@@ -1,6 +1,7 @@
 // fbtool sound: what the sound player makes of a file, and playing it.
 #include "Command.h"
 
+#include "platform/Clock.h"
 #include "platform/Waiter.h"
 #include "sound/ChannelAlias.h"
 #include "sound/SdlAudioOut.h"
@@ -76,7 +77,8 @@ int play(std::vector<std::string> args)
         throw std::invalid_argument("play takes one FILE");
     fb::SdlAudioOut out;
     SleepingWaiter waiter;
-    fb::mdlSndAPI player(out, waiter);
+    const fb::SystemClock clock;
+    fb::mdlSndAPI player(out, waiter, clock);
     std::cout << "playing on " << fb::ChannelAlias(channel) << " through " << out.DriverName()
               << "\n";
     player.PlaySnd(args[0], channel, -1, 0);

@@ -1,9 +1,9 @@
 // fbtool tape: an announcement file as the simulator reads it, and built from its UTF-8 form.
 #include "Command.h"
 
+#include "base/Utf8.h"
 #include "platform/AppError.h"
 #include "platform/FileReplacer.h"
-#include "platform/Utf8Check.h"
 #include "sound/TapeFile.h"
 #include "sound/TapeSource.h"
 #include "sound/TapeWriter.h"

@@ -1,1 +1,0 @@
-target_sources(fb_ui PRIVATE resources.qrc BuiltInPictures.cpp)

@@ -1,1 +1,0 @@
-target_sources(fb_core PRIVATE DataIo.cpp)

@@ -1,1 +1,0 @@
-list(APPEND UI_TEST_SOURCES PictureLoaderTest.cpp)

@@ -1,1 +1,0 @@
-list(APPEND CORE_TEST_SOURCES IniCodecTest.cpp mdlIniIoTest.cpp IniDumpTest.cpp)

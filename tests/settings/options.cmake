@@ -1,1 +1,0 @@
-list(APPEND UI_TEST_SOURCES frmOptionTest.cpp OptionPickersTest.cpp)
