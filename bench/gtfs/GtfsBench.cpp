@@ -5,6 +5,7 @@
 #include "route/Hy3Writer.h"
 #include "sound/TapeWriter.h"
 
+#include "support/BenchReport.h"
 #include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>
@@ -197,6 +198,12 @@ void BM_BuildOneTripAgainstPlainRead(benchmark::State &state)
                  "ratio %.2f (target <= 3), fbtool peak %.1f MB (target <= 300)\n",
                  static_cast<double>(bytes) / 1e6, readSeconds / n * 1000, buildSeconds / n * 1000,
                  ratio, peak);
+    char figure[64];
+    std::snprintf(figure, sizeof figure, "%.2f x (%.0f / %.0f ms)", ratio, buildSeconds / n * 1000,
+                  readSeconds / n * 1000);
+    bench::ReportFigure("gtfs build of one trip / plain read", figure, "at most 3 x");
+    std::snprintf(figure, sizeof figure, "%.1f MB", peak);
+    bench::ReportFigure("fbtool gtfs build, peak memory", figure, "at most 300 MB");
     if (peak < 0)
         state.SkipWithError("fbtool gtfs build failed on the generated feed");
     else if (ratio > 3 || peak > 300)
