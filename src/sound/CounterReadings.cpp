@@ -196,6 +196,10 @@ std::vector<ReadingPiece> ReadCountersIn(const std::string &text)
                 end = pos;
         }
         const Counter *counter = end > pos ? counterAt(text, end) : nullptr;
+        // 十分 is mostly じゅうぶん, "enough" (十分ご注意ください): the dictionary reads it.
+        if (counter && text.compare(pos, end - pos, "十") == 0
+            && std::string(counter->written) == "分")
+            counter = nullptr;
         if (digits && counter) {
             flush();
             pieces.push_back({ReadCounter(*digits, counter->written), true});
