@@ -2,71 +2,15 @@
 
 #include "base/Text.h"
 
-#include <cstring>
+#include "gtfs/LineScan.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstring>
 
 namespace fb {
 
 namespace {
 
 constexpr size_t ChunkSize = 1 << 20;
-
-// The line ends in a stretch of the buffer, 16 bytes at a step where the processor allows it:
-// skipping lines costs no more than counting them.
-size_t countNewlines(const char *begin, const char *end)
-{
-    size_t count = 0;
-#if defined(__SSE2__)
-    const __m128i newline = _mm_set1_epi8('\n');
-    const __m128i zero = _mm_setzero_si128();
-    while (end - begin >= 16) {
-        // Byte counters overflow after 255 steps: sum them up before that.
-        __m128i counts = zero;
-        for (int step = 0; step < 255 && end - begin >= 16; ++step, begin += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(begin));
-            counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(bytes, newline));
-        }
-        const __m128i sums = _mm_sad_epu8(counts, zero);
-        count += static_cast<size_t>(_mm_cvtsi128_si32(sums))
-            + static_cast<size_t>(_mm_extract_epi16(sums, 4));
-    }
-#endif
-    for (; begin < end; ++begin)
-        count += *begin == '\n';
-    return count;
-}
-
-// The first place of needle in [begin, end), or nullptr. With SSE2, 16 places are tried at
-// once by the needle's first and last byte, and only where both agree is the rest compared.
-const char *find(const char *begin, const char *end, const std::string &needle)
-{
-    const size_t size = needle.size();
-    if (static_cast<size_t>(end - begin) < size)
-        return nullptr;
-#if defined(__SSE2__)
-    const __m128i first = _mm_set1_epi8(needle.front());
-    const __m128i last = _mm_set1_epi8(needle.back());
-    const char *at = begin;
-    for (; end - at >= static_cast<std::ptrdiff_t>(size + 15); at += 16) {
-        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-        const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + size - 1));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_and_si128(_mm_cmpeq_epi8(heads, first), _mm_cmpeq_epi8(tails, last))));
-        while (mask != 0) {
-            const int bit = __builtin_ctz(mask);
-            if (std::memcmp(at + bit + 1, needle.data() + 1, size - 2) == 0)
-                return at + bit;
-            mask &= mask - 1;
-        }
-    }
-    begin = at;
-#endif
-    return static_cast<const char *>(
-        memmem(begin, static_cast<size_t>(end - begin), needle.data(), size));
-}
 
 } // namespace
 
@@ -277,22 +221,20 @@ void CsvReader::skipToLineStarting(std::string_view value)
             return; // a candidate: the caller compares the whole field
         size_t limit = m_end;
         if (quoteBefore(m_end)) {
-            const auto *lastEnd
-                = static_cast<const char *>(memrchr(base + m_pos, '\n', m_quoteAt - m_pos));
+            const char *lastEnd = FindLastNewline(base + m_pos, base + m_quoteAt);
             limit = lastEnd ? static_cast<size_t>(lastEnd - base) + 1 : m_pos;
         }
-        const char *found = find(base + m_pos, base + limit, needle);
+        const char *found = FindBytes(base + m_pos, base + limit, needle);
         size_t next = 0;
         if (found) {
             next = static_cast<size_t>(found - base) + 1;
         } else if (limit < m_end || m_eof) {
             next = limit;
         } else {
-            const auto *lastEnd
-                = static_cast<const char *>(memrchr(base + m_pos, '\n', m_end - m_pos));
+            const char *lastEnd = FindLastNewline(base + m_pos, base + m_end);
             next = lastEnd ? static_cast<size_t>(lastEnd - base) + 1 : m_pos;
         }
-        m_line += static_cast<int>(countNewlines(base + m_pos, base + next));
+        m_line += static_cast<int>(CountNewlines(base + m_pos, base + next));
         m_pos = next;
         if (found || limit < m_end || m_eof)
             return;

@@ -1,7 +1,10 @@
 #include "gtfs/CsvReader.h"
+#include "gtfs/LineScan.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -134,6 +137,32 @@ TEST(CsvReader, NextWhereFindsRowsAcrossChunksAndQuotedLines)
     EXPECT_FALSE(csv.Failed()) << csv.Error();
     EXPECT_EQ(found, expected);
     EXPECT_EQ(lastLine, lastExpectedLine);
+}
+
+TEST(LineScan, AgreesWithAPlainSearchAtEveryLengthAndOffset)
+{
+    // Few letters, so that needles occur and nearly occur often, at every offset from the
+    // 16-byte steps.
+    std::mt19937 random(7);
+    std::string text(700, ' ');
+    for (char &c : text)
+        c = "\nab,"[random() % 4];
+    for (const std::string needle : {"\na", "\nab,", "\nabab", "a\n", ",,\n\nb"}) {
+        for (size_t begin = 0; begin < 40; ++begin) {
+            for (size_t end = text.size() - 40; end <= text.size(); ++end) {
+                const std::string_view part(text.data() + begin, end - begin);
+                const size_t at = part.find(needle);
+                const char *found = fb::FindBytes(part.data(), part.data() + part.size(), needle);
+                ASSERT_EQ(found ? static_cast<size_t>(found - part.data()) : std::string::npos, at)
+                    << needle << " " << begin << ".." << end;
+                ASSERT_EQ(fb::CountNewlines(part.data(), part.data() + part.size()),
+                          static_cast<size_t>(std::count(part.begin(), part.end(), '\n')));
+            }
+        }
+    }
+    // More than 255 steps of 16 bytes, where the byte counters are summed up.
+    const std::string lines(16 * 300 + 5, '\n');
+    EXPECT_EQ(fb::CountNewlines(lines.data(), lines.data() + lines.size()), lines.size());
 }
 
 } // namespace
