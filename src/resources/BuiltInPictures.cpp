@@ -14,7 +14,8 @@ QImage BuiltInPanelPicture()
 {
     static const bool registered = (registerResources(), true);
     Q_UNUSED(registered);
-    return QImage(QStringLiteral(":/fareboard/panel.png"));
+    // Named, the format needs no probe through every image plug-in.
+    return QImage(QStringLiteral(":/fareboard/panel.png"), "PNG");
 }
 
 } // namespace fb

@@ -1,8 +1,10 @@
 #include "EspeakVoice.h"
 
+#include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <mutex>
 
 namespace fb {
@@ -71,6 +73,31 @@ std::unique_ptr<EspeakVoice> EspeakVoice::create(std::string &error)
         return nullptr;
     }
     return std::unique_ptr<EspeakVoice>(new EspeakVoice);
+}
+
+bool EspeakVoice::Installed(std::string &error)
+{
+    namespace fs = std::filesystem;
+    const char *data = nullptr;
+    espeak_ng_InitializePath(nullptr);
+    espeak_Info(&data);
+    if (!data || !*data) {
+        error = "espeak-ng has no data folder";
+        return false;
+    }
+    std::error_code ec;
+    for (const char *file : {"phontab", "phonindex", "phondata", "intonations"}) {
+        if (!fs::is_regular_file(fs::path(data) / file, ec)) {
+            error = "espeak-ng cannot start (is espeak-ng-data installed?)";
+            return false;
+        }
+    }
+    if (!fs::is_regular_file(fs::path(data) / "ja_dict", ec)
+        || !fs::is_regular_file(fs::path(data) / "lang" / "jpx" / "ja", ec)) {
+        error = "espeak-ng has no Japanese voice";
+        return false;
+    }
+    return true;
 }
 
 bool EspeakVoice::Synthesize(const std::string &kana, const VoiceSettings &voice, PcmBuffer &pcm,

@@ -16,6 +16,9 @@ class EspeakVoice
 public:
     // nullptr, with the reason in error, when espeak-ng or its "ja" voice is missing.
     static std::unique_ptr<EspeakVoice> create(std::string &error);
+    // Whether espeak-ng's data and its "ja" voice are installed, found without starting
+    // espeak-ng (which takes a while); false with the reason in error.
+    static bool Installed(std::string &error);
 
     // False when espeak-ng refused the text or cancelled() turned true on the way.
     bool Synthesize(const std::string &kana, const VoiceSettings &voice, PcmBuffer &pcm,

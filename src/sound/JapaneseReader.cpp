@@ -82,6 +82,20 @@ std::unique_ptr<JapaneseReader> JapaneseReader::create(std::string &error,
     return std::unique_ptr<JapaneseReader>(new JapaneseReader(std::move(tagger)));
 }
 
+bool JapaneseReader::Installed(std::string &error, const std::string &systemDictionary)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const char *file : {"dicrc", "sys.dic", "unk.dic", "matrix.bin", "char.bin"}) {
+        if (!fs::is_regular_file(fs::u8path(systemDictionary) / file, ec)) {
+            error = "the MeCab dictionary is missing: "
+                + (fs::u8path(systemDictionary) / file).u8string();
+            return false;
+        }
+    }
+    return true;
+}
+
 JapaneseReader::JapaneseReader(std::unique_ptr<MeCab::Tagger> tagger)
     : m_tagger(std::move(tagger))
 { }

@@ -28,6 +28,10 @@ public:
     create(std::string &error, const std::string &userDictionary,
            const std::string &systemDictionary = SystemDictionaryDir);
     ~JapaneseReader();
+    // Whether the system dictionary's files are there, found without loading it; false with
+    // the reason in error.
+    static bool Installed(std::string &error,
+                          const std::string &systemDictionary = SystemDictionaryDir);
 
     // Safe to call from any thread; calls run one at a time.
     std::string Read(const std::string &utf8);

@@ -36,22 +36,13 @@ bool silent(const PcmBuffer &pcm)
 std::unique_ptr<JapaneseSpeech> JapaneseSpeech::create(SpeechLine &line, std::string &error,
                                                        Deliver deliver)
 {
-    auto reader = JapaneseReader::create(error, FindUserDictionary());
-    if (!reader)
+    if (!JapaneseReader::Installed(error) || !EspeakVoice::Installed(error))
         return nullptr;
-    auto voice = EspeakVoice::create(error);
-    if (!voice)
-        return nullptr;
-    return std::unique_ptr<JapaneseSpeech>(
-        new JapaneseSpeech(std::move(reader), std::move(voice), line, std::move(deliver)));
+    return std::unique_ptr<JapaneseSpeech>(new JapaneseSpeech(line, std::move(deliver)));
 }
 
-JapaneseSpeech::JapaneseSpeech(std::unique_ptr<JapaneseReader> reader,
-                               std::unique_ptr<EspeakVoice> voice, SpeechLine &line,
-                               Deliver deliver)
-    : m_reader(std::move(reader))
-    , m_voice(std::move(voice))
-    , m_deliver(std::move(deliver))
+JapaneseSpeech::JapaneseSpeech(SpeechLine &line, Deliver deliver)
+    : m_deliver(std::move(deliver))
     , m_shared(std::make_shared<Shared>())
 {
     m_shared->line = &line;
@@ -122,9 +113,18 @@ void JapaneseSpeech::SetVoice(const VoiceSettings &voice)
     m_shared->voice = voice;
 }
 
+bool JapaneseSpeech::load()
+{
+    std::string error;
+    m_reader = JapaneseReader::create(error, FindUserDictionary());
+    m_voice = m_reader ? EspeakVoice::create(error) : nullptr;
+    return m_voice != nullptr;
+}
+
 void JapaneseSpeech::work()
 {
     const std::shared_ptr<Shared> shared = m_shared;
+    const bool loaded = load();
     for (;;) {
         std::string text;
         uint64_t generation = 0;
@@ -146,8 +146,10 @@ void JapaneseSpeech::work()
         PcmBuffer pcm;
         bool spoken = false;
         try {
-            const std::string kana = m_reader->Read(text);
-            spoken = m_voice->Synthesize(kana, voice, pcm, stale);
+            if (loaded) {
+                const std::string kana = m_reader->Read(text);
+                spoken = m_voice->Synthesize(kana, voice, pcm, stale);
+            }
         } catch (const std::exception &) {
             spoken = false;
         }

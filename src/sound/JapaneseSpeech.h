@@ -18,7 +18,8 @@ class JapaneseReader;
 class SpeechLine;
 
 // Japanese text spoken through the mixer's speech line. Reading and synthesis run on a worker
-// thread, so Speak returns at once; a newer Speak or Stop drops older work.
+// thread, so Speak returns at once; a newer Speak or Stop drops older work. The worker loads the
+// dictionary and the voice first: a text given before they are ready waits for them.
 class JapaneseSpeech : public Speech
 {
 public:
@@ -26,7 +27,8 @@ public:
     // without one the worker calls the line itself.
     using Deliver = std::function<void(std::function<void()>)>;
 
-    // nullptr, with the reason in error, when the dictionary or the voice is missing.
+    // nullptr, with the reason in error, when the dictionary or the voice is not installed.
+    // One that is installed but fails to load fails every text.
     static std::unique_ptr<JapaneseSpeech> create(SpeechLine &line, std::string &error,
                                                   Deliver deliver = {});
     ~JapaneseSpeech() override;
@@ -40,9 +42,9 @@ public:
 
 private:
     struct Shared;
-    JapaneseSpeech(std::unique_ptr<JapaneseReader> reader, std::unique_ptr<EspeakVoice> voice,
-                   SpeechLine &line, Deliver deliver);
+    JapaneseSpeech(SpeechLine &line, Deliver deliver);
     void work();
+    bool load();
 
     std::unique_ptr<JapaneseReader> m_reader;
     std::unique_ptr<EspeakVoice> m_voice;

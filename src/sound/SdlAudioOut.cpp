@@ -21,7 +21,23 @@ constexpr int DummyFrames = OutputRate / 100;
 } // namespace
 
 SdlAudioOut::SdlAudioOut()
+    : m_opener([this] { open(); })
+{ }
+
+void SdlAudioOut::open()
 {
+    struct Done
+    {
+        SdlAudioOut *out;
+        ~Done()
+        {
+            {
+                std::lock_guard<std::mutex> lock(out->m_openMutex);
+                out->m_open = true;
+            }
+            out->m_openDone.notify_all();
+        }
+    } done {this};
     // The audio subsystem brings SDL's events, which would take over SIGINT and SIGTERM and
     // leave the program deaf to them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -45,6 +61,7 @@ SdlAudioOut::SdlAudioOut()
 
 SdlAudioOut::~SdlAudioOut()
 {
+    m_opener.join();
     if (m_device != 0)
         SDL_CloseAudioDevice(m_device);
     if (m_clock.joinable()) {
@@ -97,8 +114,16 @@ void SdlAudioOut::runClock()
     }
 }
 
+void SdlAudioOut::waitUntilOpen() const
+{
+    std::unique_lock<std::mutex> lock(m_openMutex);
+    m_openDone.wait(lock, [this] { return m_open; });
+}
+
 AudioOut::PlayId SdlAudioOut::StartClip(const std::string &alias, Clip clip)
 {
+    // Started before the device runs, a synchronous play would count its length from too early.
+    waitUntilOpen();
     return m_mixer.StartClip(alias, std::move(clip));
 }
 
@@ -119,6 +144,7 @@ SpeechLine &SdlAudioOut::Speech()
 
 const char *SdlAudioOut::DriverName() const
 {
+    waitUntilOpen();
     if (m_device == 0)
         return "clock";
     const char *driver = SDL_GetCurrentAudioDriver();

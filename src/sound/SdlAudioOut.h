@@ -4,14 +4,17 @@
 #include "sound/Mixer.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 
 namespace fb {
 
 // The channels and the speech line played through SDL's audio subsystem. Without a usable
 // device it plays to SDL's silent "dummy" driver, and failing that to a clock of its own, so
-// every play keeps its length either way.
+// every play keeps its length either way. The device is opened on a thread of its own, since
+// probing the drivers can take a tenth of a second; a clip started before that waits for it.
 class SdlAudioOut : public AudioOut
 {
 public:
@@ -30,8 +33,10 @@ public:
 
 private:
     static void callback(void *self, uint8_t *stream, int bytes);
+    void open();
     bool openDevice();
     void runClock();
+    void waitUntilOpen() const;
 
     Mixer m_mixer;
     uint32_t m_device = 0;
@@ -39,6 +44,10 @@ private:
     bool m_dummyInit = false; // SDL_AudioInit("dummy") by hand
     std::atomic<bool> m_clockRunning {false};
     std::thread m_clock;
+    mutable std::mutex m_openMutex;
+    mutable std::condition_variable m_openDone;
+    bool m_open = false;
+    std::thread m_opener;
 };
 
 } // namespace fb

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -131,6 +133,23 @@ TEST(JapaneseReader, OnlyTheSystemDictionaryIsRequired)
     EXPECT_NE(fb::JapaneseReader::create(error, "/nonexistent/user.dic"), nullptr);
     EXPECT_EQ(fb::JapaneseReader::create(error, "", "/nonexistent/ipadic"), nullptr);
     EXPECT_FALSE(error.empty());
+}
+
+// Speech availability is decided at start-up from these checks alone, before anything loads.
+TEST(JapaneseReader, InstalledAgreesWithWhatLoads)
+{
+    namespace fs = std::filesystem;
+    const fs::path partial
+        = fs::temp_directory_path() / ("fb_ipadic_" + std::to_string(::getpid()));
+    fs::create_directories(partial);
+    for (const char *file : {"dicrc", "sys.dic", "unk.dic", "char.bin"})
+        fs::create_symlink(fs::path(fb::SystemDictionaryDir) / file, partial / file);
+    std::string error;
+    EXPECT_TRUE(fb::JapaneseReader::Installed(error)) << error;
+    EXPECT_FALSE(fb::JapaneseReader::Installed(error, partial.string()));
+    EXPECT_NE(error.find("matrix.bin"), std::string::npos) << error;
+    EXPECT_EQ(fb::JapaneseReader::create(error, "", partial.string()), nullptr);
+    fs::remove_all(partial);
 }
 
 } // namespace
