@@ -10,7 +10,7 @@ PACKAGES := cmake g++ make pkg-config \
     libsdl2-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont \
     libmecab-dev mecab-ipadic mecab-ipadic-utf8 mecab-utils libespeak-ng-dev espeak-ng-data \
     libzint-dev libzip-dev fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho \
-    libgtest-dev libgmock-dev libbenchmark-dev sox lame clang-format
+    libgtest-dev libgmock-dev libbenchmark-dev sox lame clang-format xvfb libx11-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 WERROR := $(if $(CI),ON,OFF)

@@ -9,6 +9,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +19,12 @@ namespace fb {
 namespace {
 
 constexpr int StripWidth = 37;
+// The shortest time between two ticks; the timer sleeps longer when the strip will not move a
+// whole pixel sooner, and through the pauses.
 constexpr int TickMs = 16;
-// A stalled event loop (a modal wait, a suspended machine) slows the scroll down instead of
-// making it jump.
-constexpr double LongestTickMs = 100;
+// A stalled event loop (a modal wait, a suspended machine) slows the scroll down by what it
+// holds up beyond this, instead of making it jump.
+constexpr double LongestLateMs = 100;
 
 } // namespace
 
@@ -32,14 +35,47 @@ ChimeiCtl_B::ChimeiCtl_B(const Clock &clock, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(sizeHint());
     clearStrip(ChimeiLayout::WindowHeight);
-    m_timer.setInterval(TickMs);
+    m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        const std::chrono::microseconds now = m_clock.Monotonic();
-        const double elapsedMs = static_cast<double>((now - m_lastTick).count()) / 1000.0;
-        m_lastTick = now;
-        advance(std::min(elapsedMs, LongestTickMs));
-    });
+    connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+}
+
+void ChimeiCtl_B::SetSpeed(int16_t v)
+{
+    m_speed = v;
+    if (m_scroll.active() && !m_timer.isActive())
+        scheduleTick();
+}
+
+void ChimeiCtl_B::SetScrollStartWait(int32_t ms)
+{
+    m_scrollStartWait = ms;
+    // A running pause follows the new wait from the next tick on.
+    if (m_scroll.active()) {
+        m_longestTickMs = TickMs + LongestLateMs;
+        m_timer.start(TickMs);
+    }
+}
+
+void ChimeiCtl_B::tick()
+{
+    const std::chrono::microseconds now = m_clock.Monotonic();
+    const double elapsedMs = static_cast<double>((now - m_lastTick).count()) / 1000.0;
+    m_lastTick = now;
+    advance(std::min(elapsedMs, m_longestTickMs));
+    scheduleTick();
+}
+
+void ChimeiCtl_B::scheduleTick()
+{
+    const double ms = m_scroll.msUntilNextRow(m_speed, m_scrollStartWait);
+    if (ms < 0) {
+        m_timer.stop();
+        return;
+    }
+    const int delay = std::max(TickMs, static_cast<int>(std::ceil(ms)));
+    m_longestTickMs = delay + LongestLateMs;
+    m_timer.start(delay);
 }
 
 void ChimeiCtl_B::SetChimei(const QString &text)
@@ -62,7 +98,7 @@ void ChimeiCtl_B::SetChimei(const QString &text)
     if (layout.scrolls()) {
         m_scroll.start(layout.stripHeight(), m_windowSize.height());
         m_lastTick = m_clock.Monotonic();
-        m_timer.start();
+        scheduleTick();
     } else {
         m_scroll.stop();
         m_timer.stop();
@@ -125,19 +161,28 @@ void ChimeiCtl_B::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QColor back = toQColor(m_backColor);
-    painter.fillRect(event->rect(), back);
     // Only the part of the strip inside the window is enlarged, by whole pixels, so that the
     // dots stay sharp at any scale and a long strip costs no second copy.
     const QRect window = QRect(QPoint(0, 0), m_windowSize).intersected(rect());
     const int row = paintedRow();
     const QRect visible
-        = QRect(0, -row, m_strip.width(), window.height()).intersected(m_strip.rect());
+        = QRect(0, -row, window.width(), window.height()).intersected(m_strip.rect());
+    // Where the strip leaves the control uncovered it shows the ground.
+    QRegion ground(event->rect());
+    ground -= visible.translated(0, row);
+    for (const QRect &r : ground)
+        painter.fillRect(r, back);
     if (visible.isEmpty())
         return;
     const int scale = std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
-    QImage slice = m_strip.copy(visible);
-    if (scale > 1)
-        slice = slice.scaled(slice.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (scale == 1) {
+        // The common case, drawn straight from the strip: it runs for every pixel of a scroll.
+        const QRect target = visible.translated(0, row);
+        painter.drawImage(target.topLeft(), m_strip, visible);
+        return;
+    }
+    QImage slice = m_strip.copy(visible).scaled(visible.size() * scale, Qt::IgnoreAspectRatio,
+                                                Qt::FastTransformation);
     slice.setDevicePixelRatio(scale);
     painter.setClipRect(window);
     painter.drawImage(QPoint(0, row + visible.top()), slice);
@@ -156,7 +201,7 @@ void ChimeiCtl_B::advance(double ms)
     int16_t speed = m_speed;
     m_scroll.advance(ms, speed, m_scrollStartWait);
     if (speed != m_speed)
-        SetSpeed(speed);
+        m_speed = speed;
     updateIfMoved();
 }
 

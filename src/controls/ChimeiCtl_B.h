@@ -34,9 +34,9 @@ public:
     ColorRef ForeColor() const { return m_foreColor; }
     void SetForeColor(ColorRef c) { m_foreColor = c; }
     int16_t Speed() const { return m_speed; }
-    void SetSpeed(int16_t v) { m_speed = v; }
+    void SetSpeed(int16_t v);
     int32_t ScrollStartWait() const { return m_scrollStartWait; }
-    void SetScrollStartWait(int32_t ms) { m_scrollStartWait = ms; }
+    void SetScrollStartWait(int32_t ms);
     int16_t Mode() const { return m_mode; }
     void SetMode(int16_t v) { m_mode = v; }
     int16_t Appearance() const { return m_appearance; }
@@ -61,6 +61,8 @@ protected:
 
 private:
     void clearStrip(int32_t height);
+    void tick();
+    void scheduleTick();
     void advance(double ms);
     void updateIfMoved();
     int paintedRow() const;
@@ -80,6 +82,7 @@ private:
     QTimer m_timer;
     const Clock &m_clock;
     std::chrono::microseconds m_lastTick {};
+    double m_longestTickMs = 0;
     int m_lastPaintedRow = 0;
 };
 

@@ -44,6 +44,33 @@ void ChimeiScroll::advance(double ms, int16_t &speed, int32_t startWaitMs)
     }
 }
 
+double ChimeiScroll::msUntilNextRow(int16_t speed, int32_t startWaitMs) const
+{
+    constexpr double MsPerPass = 1000.0 / PassesPerSecond;
+    if (m_state == State::Idle)
+        return -1;
+    // The first pass after a pause already leaves the row of the window's lower edge.
+    if (pausing())
+        return std::max(0.0, static_cast<double>(startWaitMs) - m_pausedMs) + MsPerPass;
+    if (speed == 0)
+        return -1;
+    // The passes are counted the way runPasses makes them, so that rounding cannot put the
+    // change a pass later than the count says.
+    const double step = speed / 200.0;
+    const float row = std::floor(m_top);
+    double position = m_position;
+    int64_t passes = 0;
+    for (;;) {
+        ++passes;
+        position -= step;
+        const auto top = static_cast<float>(position);
+        if (std::floor(top) != row
+            || top + static_cast<float>(m_stripHeight) <= -static_cast<float>(m_windowHeight))
+            break;
+    }
+    return std::max(0.0, static_cast<double>(passes) - m_passCarry) * MsPerPass;
+}
+
 void ChimeiScroll::endPause(int16_t &speed)
 {
     if (m_state == State::StartPause && speed == 0)

@@ -24,6 +24,10 @@ public:
     // startWaitMs have gone by in it, so a change of the wait acts on a running pause.
     void advance(double ms, int16_t &speed, int32_t startWaitMs);
 
+    // Milliseconds of advance after which the top's whole pixel changes or, in a pause, just
+    // after the pause ends; negative when nothing will change (no scroll, or no speed).
+    double msUntilNextRow(int16_t speed, int32_t startWaitMs) const;
+
     bool active() const { return m_state != State::Idle; }
     bool pausing() const { return m_state == State::StartPause || m_state == State::WrapPause; }
     float top() const { return m_top; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace fb {
 namespace {
 
@@ -99,6 +101,53 @@ TEST_F(ChimeiScrollTest, RestartAndStop)
     EXPECT_FLOAT_EQ(scroll.top(), 0);
     advance(5000);
     EXPECT_FLOAT_EQ(scroll.top(), 0);
+}
+
+// The control sleeps until the strip's next whole pixel: stepping by msUntilNextRow must meet
+// every row, at the moment it appears, and stay the same function of time as fine ticks.
+TEST_F(ChimeiScrollTest, NextRowTimeMeetsEveryRowOnTime)
+{
+    ChimeiScroll fine;
+    fine.start(224, 192);
+    int16_t fineSpeed = speed;
+    double elapsed = 0;
+    double fineElapsed = 0;
+    int lastRow = 192;
+    int rowsSeen = 0;
+    bool wrapped = false;
+    while (elapsed < 1500 + 25000 * MsPerPass) {
+        const double ms = scroll.msUntilNextRow(speed, wait);
+        ASSERT_GT(ms, 0);
+        // Just before the moment the row is still the old one.
+        ChimeiScroll early = scroll;
+        int16_t earlySpeed = speed;
+        early.advance(ms - MsPerPass / 2, earlySpeed, wait);
+        ASSERT_EQ(std::floor(early.top()), lastRow) << elapsed;
+        advance(ms);
+        elapsed += ms;
+        const int row = static_cast<int>(std::floor(scroll.top()));
+        ASSERT_NE(row, lastRow) << elapsed;
+        if (row == 192)
+            wrapped = true;
+        else
+            ASSERT_EQ(row, lastRow - 1) << "a skipped row at " << elapsed;
+        lastRow = row;
+        ++rowsSeen;
+        while (fineElapsed + 1 <= elapsed) {
+            fine.advance(1, fineSpeed, wait);
+            fineElapsed += 1;
+        }
+        fine.advance(elapsed - fineElapsed, fineSpeed, wait);
+        fineElapsed = elapsed;
+        ASSERT_NEAR(fine.top(), scroll.top(), 1e-3) << elapsed;
+    }
+    EXPECT_TRUE(wrapped);
+    EXPECT_GT(rowsSeen, 608);
+
+    speed = 0;
+    EXPECT_LT(scroll.msUntilNextRow(speed, wait), 0) << "no speed, nothing to wait for";
+    scroll.stop();
+    EXPECT_LT(scroll.msUntilNextRow(5, wait), 0);
 }
 
 } // namespace
