@@ -1,113 +1,165 @@
-// Time from SpeakTape to the first audible sample of a 30-character announcement: the engine's
-// reading and synthesis until the speech line gets the sound, plus the silence it starts with.
+// From 送り to the first audible sample of a 30-character announcement, counted in samples of
+// a capture sink that takes the mixer's output in device-sized blocks at the output rate: the
+// sink's position when 送り runs against the position of the first sample above -40 dBFS.
 #include "base/ShiftJis.h"
-#include "route/PanelView.h"
 #include "settings/Settings.h"
 #include "sound/JapaneseSpeech.h"
+#include "sound/Mixer.h"
 #include "sound/mdlM_Tape.h"
+#include "support/BenchReport.h"
 #include "support/FakePanel.h"
 #include "support/FakeSoundPlayer.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Notes when a sound arrives and where its first audible sample lies.
-class TimingLine : public fb::SpeechLine
+// The mixer's output taken as a device takes it: 512 frames at a time, in real time.
+class CaptureSink
 {
 public:
-    void StartSpeech(fb::PcmBuffer pcm) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        arrived = Clock::now();
-        size_t first = 0;
-        while (first < pcm.samples.size() && std::abs(pcm.samples[first]) < 0.01f)
-            ++first;
-        leadSeconds = double(first) / pcm.sampleRate / pcm.channels;
-        m_started = true;
-        m_changed.notify_all();
-    }
-    void StopSpeech() override { }
-    bool SpeechActive() const override { return false; }
-    void Arm()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_started = false;
-    }
-    void Wait()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_started; });
-    }
+    static constexpr size_t BlockFrames = 512;
 
-    Clock::time_point arrived;
-    double leadSeconds = 0;
+    CaptureSink()
+        : m_thread([this] { run(); })
+    {
+        mixer.sink = this;
+    }
+    ~CaptureSink()
+    {
+        m_running = false;
+        m_thread.join();
+    }
+    // Notes where the sink was when the engine handed its sound over.
+    struct NotingMixer : fb::Mixer
+    {
+        const CaptureSink *sink = nullptr;
+        std::atomic<size_t> startedAt {0};
+        void StartSpeech(fb::PcmBuffer pcm) override
+        {
+            startedAt = sink->Position();
+            fb::Mixer::StartSpeech(std::move(pcm));
+        }
+    } mixer;
+
+    size_t Position() const { return m_frames; }
+    // The first frame at or after from whose left sample is above level; 0 when none yet.
+    size_t FirstAbove(size_t from, float level) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (size_t f = from; f < m_captured.size() / 2; ++f) {
+            if (std::abs(m_captured[f * 2]) > level)
+                return f;
+        }
+        return 0;
+    }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_started = false;
+    void run()
+    {
+        std::vector<float> block(BlockFrames * 2);
+        const auto period = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(double(BlockFrames) / fb::OutputRate));
+        auto next = Clock::now();
+        while (m_running) {
+            mixer.Mix(block.data(), BlockFrames);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_captured.insert(m_captured.end(), block.begin(), block.end());
+            }
+            m_frames += BlockFrames;
+            next += period;
+            std::this_thread::sleep_until(next);
+        }
+    }
+
+    mutable std::mutex m_mutex;
+    std::vector<float> m_captured;
+    std::atomic<size_t> m_frames {0};
+    std::atomic<bool> m_running {true};
+    std::thread m_thread;
 };
 
-void SpeakTapeToFirstSample(benchmark::State &state)
+} // namespace
+
+int main()
 {
     namespace fs = std::filesystem;
+    constexpr int Runs = 20;
+    constexpr size_t GoalFrames = 662; // 15 ms at 44.1 kHz
+    const float level = std::pow(10.0f, -40.0f / 20.0f);
     const fs::path dir = fs::temp_directory_path() / "fb_bench_speech";
     fs::create_directories(dir);
     const std::string line30 = "次は、市役所前です。お降りの方は、ボタンでお知らせください。";
-    std::ofstream(dir / "1tp.csv", std::ios::binary) << fb::ToCp932(line30) << ",0,0\r\n";
-    fb::Settings settings;
+    {
+        std::ofstream tape(dir / "1tp.csv", std::ios::binary);
+        for (int i = 0; i <= Runs; ++i)
+            tape << fb::ToCp932(line30) << ",0,0\r\n";
+    }
+    fb::Settings settings; // no pre-broadcast sound
     fb::test::FakeSoundPlayer player;
     fb::test::FakePanel panel;
-    TimingLine line;
+    CaptureSink sink;
     fb::mdlM_Tape tape(settings, player, panel,
-                       [&line]() -> std::unique_ptr<fb::Speech> {
+                       [&sink]() -> std::unique_ptr<fb::Speech> {
                            std::string error;
-                           return fb::JapaneseSpeech::create(line, error);
+                           return fb::JapaneseSpeech::create(sink.mixer, error);
                        },
                        {});
     tape.InitTts();
     tape.LoadTape(dir.string() + "/", "1");
-    if (!tape.TtsAvailable() || tape.GetTapeCount() != 1) {
-        state.SkipWithError("no speech engine or no tape");
-        return;
+    if (!tape.TtsAvailable() || tape.GetTapeCount() != Runs + 1) {
+        std::fprintf(stderr, "no speech engine or no tape\n");
+        return 1;
     }
-    double returnedSum = 0;
-    double toLineSum = 0;
-    double leadSum = 0;
-    double worst = 0;
-    for (auto _ : state) {
-        line.Arm();
-        const Clock::time_point start = Clock::now();
-        tape.SpeakTape(1);
-        returnedSum += std::chrono::duration<double>(Clock::now() - start).count();
-        line.Wait();
-        const double toLine = std::chrono::duration<double>(line.arrived - start).count();
-        toLineSum += toLine;
-        leadSum += line.leadSeconds;
-        worst = std::max(worst, toLine + line.leadSeconds);
-        state.SetIterationTime(toLine + line.leadSeconds);
+    std::vector<size_t> latencies;
+    std::vector<size_t> onsets; // the first sample above -60 dBFS
+    std::vector<size_t> handedOver; // the sound given to the mixer
+    for (int run = 0; run <= Runs; ++run) {
+        const size_t pressed = sink.Position();
+        tape.TapeNext();
+        size_t first = 0;
+        const auto give_up = Clock::now() + std::chrono::seconds(5);
+        while ((first = sink.FirstAbove(pressed, level)) == 0 && Clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        tape.StopTape();
+        if (first == 0) {
+            std::fprintf(stderr, "no sound after 送り\n");
+            return 1;
+        }
+        if (run > 0) { // the first run also waits for the engine to load
+            latencies.push_back(first - pressed);
+            onsets.push_back(sink.FirstAbove(pressed, 1e-3f) - pressed);
+            handedOver.push_back(sink.mixer.startedAt - pressed);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    const double n = double(state.iterations());
-    state.counters["speakReturns_ms"] = returnedSum / n * 1000;
-    state.counters["toSpeechLine_ms"] = toLineSum / n * 1000;
-    state.counters["leadingSilence_ms"] = leadSum / n * 1000;
-    state.counters["worstFirstSample_ms"] = worst * 1000;
     fs::remove_all(dir);
+    std::sort(latencies.begin(), latencies.end());
+    const size_t median = latencies[latencies.size() / 2];
+    std::sort(onsets.begin(), onsets.end());
+    std::sort(handedOver.begin(), handedOver.end());
+    const size_t worst = latencies.back();
+    std::printf("送り to the first sample above -40 dBFS, %d runs, in samples at 44.1 kHz\n", Runs);
+    std::printf("  best %zu  median %zu  worst %zu (goal <= %zu)\n", latencies.front(), median,
+                worst, GoalFrames);
+    std::printf("  above -60 dBFS: median %zu, worst %zu\n", onsets[onsets.size() / 2],
+                onsets.back());
+    std::printf("  sound handed to the mixer: median %zu, worst %zu\n",
+                handedOver[handedOver.size() / 2], handedOver.back());
+    char figure[64];
+    std::snprintf(figure, sizeof figure, "worst %zu, median %zu samples", worst, median);
+    fb::bench::ReportFigure("speech, 送り to first sound", figure, "<= 662 samples");
+    return worst <= GoalFrames ? 0 : 2;
 }
-
-BENCHMARK(SpeakTapeToFirstSample)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
-
-} // namespace
-
-BENCHMARK_MAIN();

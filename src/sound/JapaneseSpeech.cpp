@@ -25,10 +25,27 @@ struct JapaneseSpeech::Shared
 
 namespace {
 
+// -60 dBFS: below it the voice is silent.
+constexpr float SilenceLevel = 1e-3f;
+
 bool silent(const PcmBuffer &pcm)
 {
     return std::none_of(pcm.samples.begin(), pcm.samples.end(),
-                        [](float s) { return s > 1e-3f || s < -1e-3f; });
+                        [](float s) { return s > SilenceLevel || s < -SilenceLevel; });
+}
+
+// The voice starts every text with some 40 ms of silence, heard as a gap after the button.
+// Cut it to a few milliseconds before the first sound, so that the first word's soft onset
+// stays whole.
+void trimLeadingSilence(PcmBuffer &pcm)
+{
+    const auto first = std::find_if(pcm.samples.begin(), pcm.samples.end(),
+                                    [](float s) { return s > SilenceLevel || s < -SilenceLevel; });
+    const auto lead = static_cast<std::ptrdiff_t>(pcm.sampleRate / 500 * pcm.channels); // 2 ms
+    const std::ptrdiff_t frame = pcm.channels;
+    std::ptrdiff_t cut = std::max<std::ptrdiff_t>(0, (first - pcm.samples.begin()) - lead);
+    cut -= cut % frame;
+    pcm.samples.erase(pcm.samples.begin(), pcm.samples.begin() + cut);
 }
 
 } // namespace
@@ -153,6 +170,8 @@ void JapaneseSpeech::work()
         } catch (const std::exception &) {
             spoken = false;
         }
+        if (spoken)
+            trimLeadingSilence(pcm);
         {
             std::lock_guard<std::mutex> lock(shared->mutex);
             if (shared->generation != generation)

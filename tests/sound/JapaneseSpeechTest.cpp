@@ -1,10 +1,12 @@
 #include "sound/JapaneseSpeech.h"
 
 #include "sound/EspeakVoice.h"
+#include "sound/JapaneseReader.h"
 #include "support/RecordingSpeechLine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -83,6 +85,36 @@ TEST_F(JapaneseSpeechTest, StopAndNewerTextsDropOlderWork)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(line.SpeechActive()) << "nothing may start after a stop";
     EXPECT_EQ(speech->State(), 0);
+}
+
+TEST_F(JapaneseSpeechTest, SoundStartsAtOnceAndKeepsEveryWord)
+{
+    const std::string text = "次は、市役所前です。";
+    speech->Speak(text);
+    ASSERT_TRUE(line.WaitForStarts(1));
+    const fb::PcmBuffer spoken = line.Starts()[0];
+
+    std::string error;
+    auto reader = fb::JapaneseReader::create(error, fb::FindUserDictionary());
+    auto voice = fb::EspeakVoice::create(error);
+    ASSERT_TRUE(reader && voice) << error;
+    fb::PcmBuffer whole;
+    ASSERT_TRUE(voice->Synthesize(reader->Read(text), fb::VoiceSettings(), whole));
+
+    // First and one past the last sample above -60 dBFS.
+    const auto audible = [](const fb::PcmBuffer &pcm) {
+        const auto loud = [](float s) { return std::abs(s) > 1e-3f; };
+        const auto first = std::find_if(pcm.samples.begin(), pcm.samples.end(), loud);
+        const auto last = std::find_if(pcm.samples.rbegin(), pcm.samples.rend(), loud);
+        return std::make_pair(first - pcm.samples.begin(), pcm.samples.rend() - last);
+    };
+    const auto [wholeFirst, wholeEnd] = audible(whole);
+    const auto [spokenFirst, spokenEnd] = audible(spoken);
+    EXPECT_GT(wholeFirst, 22050 * 20 / 1000) << "the voice leads with silence";
+    EXPECT_LE(spokenFirst, 22050 * 3 / 1000) << "sound within 3 ms of the start";
+    // Only silence went: the sounding part is as long as the voice's own (the voice varies
+    // by a few samples from one run to the next).
+    EXPECT_NEAR(double(spokenEnd - spokenFirst), double(wholeEnd - wholeFirst), 22050 * 0.005);
 }
 
 TEST_F(JapaneseSpeechTest, ASignOnlyTextSaysNothingAndIsNoFailure)
