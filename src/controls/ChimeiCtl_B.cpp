@@ -37,7 +37,7 @@ ChimeiCtl_B::ChimeiCtl_B(const Clock &clock, QWidget *parent)
     clearStrip(ChimeiLayout::WindowHeight);
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    connect(&m_timer, &QTimer::timeout, this, &ChimeiCtl_B::Tick);
 }
 
 void ChimeiCtl_B::SetSpeed(int16_t v)
@@ -57,7 +57,7 @@ void ChimeiCtl_B::SetScrollStartWait(int32_t ms)
     }
 }
 
-void ChimeiCtl_B::tick()
+void ChimeiCtl_B::Tick()
 {
     const std::chrono::microseconds now = m_clock.Monotonic();
     const double elapsedMs = static_cast<double>((now - m_lastTick).count()) / 1000.0;

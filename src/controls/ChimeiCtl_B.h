@@ -55,13 +55,15 @@ public:
     const QImage &strip() const { return m_strip; }
 
     void AdvanceScroll(int ms);
+    // Moves the scroll on by the time the clock has gone on since the last tick: what the
+    // timer does, for a recorder that moves the clock itself.
+    void Tick();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void clearStrip(int32_t height);
-    void tick();
     void scheduleTick();
     void advance(double ms);
     void updateIfMoved();

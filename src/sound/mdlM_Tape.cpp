@@ -176,6 +176,11 @@ const TapeRecord *mdlM_Tape::line(int32_t pos) const
     return &m_tapeLines[static_cast<size_t>(pos - 1)];
 }
 
+void mdlM_Tape::SetTapePos(int32_t pos)
+{
+    m_tapePos = std::clamp(pos, int32_t {0}, m_tapeCount);
+}
+
 int16_t mdlM_Tape::GetTapeStepFlag(int32_t pos) const
 {
     const TapeRecord *record = line(pos);

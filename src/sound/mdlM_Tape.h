@@ -40,6 +40,9 @@ public:
     void StopTape();
     void AdjustVoice();
     int32_t GetTapePos() const { return m_tapePos; }
+    // Puts the tape at line pos (0: before the first line), kept within the tape, without a
+    // sound or a word.
+    void SetTapePos(int32_t pos);
     int32_t GetTapeCount() const { return m_tapeCount; }
     int16_t GetTapeStepFlag(int32_t pos) const;
     int16_t GetTapeSoundFlag(int32_t pos) const;
