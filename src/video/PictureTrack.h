@@ -1,0 +1,30 @@
+#pragma once
+
+#include "video/TrackEncoder.h"
+#include "video/VideoFormat.h"
+
+#include <cstdint>
+
+namespace fb {
+
+// The picture stream: H.264 (MP4) or VP9 (WebM) in yuv420p at a fixed frame rate.
+class PictureTrack : public TrackEncoder
+{
+public:
+    // width and height even.
+    PictureTrack(AVFormatContext &muxer, VideoFormat format, int width, int height, int fps);
+
+    // The next frame, from 32-bit pixels 0xffRRGGBB, bytesPerLine apart.
+    void Add(const uint8_t *pixels, int bytesPerLine);
+    void Finish();
+
+    // Encoder threads: fixed, so that the same input gives the same file on any machine.
+    static constexpr int Threads = 4;
+
+private:
+    av::Scaler m_scaler;
+    av::Frame m_frame;
+    int64_t m_next = 0;
+};
+
+} // namespace fb

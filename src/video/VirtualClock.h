@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <chrono>
+
+namespace fb {
+
+// The one clock of a recording: it stands still until the recorder moves it on, and its time
+// of day is a start time plus the time gone by.
+class VirtualClock : public Clock
+{
+public:
+    explicit VirtualClock(LocalTime start);
+
+    LocalTime Now() const override;
+    std::chrono::microseconds Monotonic() const override { return m_elapsed; }
+
+    // Moves the clock on to elapsed since the start; never back.
+    void AdvanceTo(std::chrono::microseconds elapsed);
+
+private:
+    LocalTime m_start;
+    std::chrono::microseconds m_elapsed {0};
+};
+
+// Days since 1970-01-01 of a civil date, and back; valid for any Gregorian date.
+int64_t DaysFromCivil(int year, int month, int day);
+void CivilFromDays(int64_t days, int &year, int &month, int &day);
+
+} // namespace fb
