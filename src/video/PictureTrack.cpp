@@ -60,6 +60,13 @@ void PictureTrack::Add(const uint8_t *pixels, int bytesPerLine)
     encode(m_frame.get());
 }
 
+void PictureTrack::Repeat()
+{
+    // The encoder may hold the frame's planes still; they are only read.
+    m_frame->pts = m_next++;
+    encode(m_frame.get());
+}
+
 void PictureTrack::Finish()
 {
     encode(nullptr);

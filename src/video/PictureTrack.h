@@ -16,6 +16,8 @@ public:
 
     // The next frame, from 32-bit pixels 0xffRRGGBB, bytesPerLine apart.
     void Add(const uint8_t *pixels, int bytesPerLine);
+    // The next frame, the same picture as the one before.
+    void Repeat();
     void Finish();
 
     // Encoder threads: fixed, so that the same input gives the same file on any machine.

@@ -69,27 +69,30 @@ bool TripPicture::eventFilter(QObject *watched, QEvent *event)
         return false;
     layer->dirty += static_cast<QPaintEvent *>(event)->region().translated(
         widget->mapTo(layer->window, QPoint(0, 0)));
-    // Nobody sees the screen buffer: the frame is drawn from the widgets below.
-    return true;
+    // Nobody sees the screen buffer: the repaints asked for here are drawn into the frame
+    // instead. Anybody else's drawing goes ahead.
+    return m_syncing;
 }
 
-// Draws again what the window asked to repaint, the way RenderAtScale draws it whole.
-void TripPicture::redraw(Layer &layer)
+// The way RenderAtScale draws the window whole.
+bool TripPicture::redraw(Layer &layer)
 {
     QWidget &window = *layer.window;
     // The repaints the window's changes asked for come as posted requests, not on a timer.
+    m_syncing = true;
     QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    m_syncing = false;
     if (layer.image.isNull() || !exposed(window)) {
         m_rendering = true;
         layer.image = RenderAtScale(window, layer.scale);
         m_rendering = false;
         layer.dirty = QRegion();
-        return;
+        return true;
     }
     const QRegion dirty = layer.dirty.intersected(window.rect());
     layer.dirty = QRegion();
     if (dirty.isEmpty())
-        return;
+        return false;
     layer.image.setDevicePixelRatio(layer.scale);
     {
         QPainter painter(&layer.image);
@@ -101,17 +104,21 @@ void TripPicture::redraw(Layer &layer)
         m_rendering = false;
     }
     layer.image.setDevicePixelRatio(1);
+    return true;
 }
 
 QImage TripPicture::Compose()
 {
+    m_changed = false;
     for (Layer &layer : m_layers) {
-        if (layer.window)
-            redraw(layer);
+        if (layer.window && redraw(layer))
+            m_changed = true;
     }
     const QImage &board = m_layers[0].image;
     if (!m_layers[1].window && board.size() == m_size)
         return board;
+    if (!m_changed && !m_frame.isNull())
+        return m_frame;
     if (m_frame.isNull()) {
         m_frame = QImage(m_size, QImage::Format_RGB32);
         m_frame.fill(Qt::black);

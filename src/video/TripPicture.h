@@ -26,6 +26,8 @@ public:
     QSize Size() const { return m_size; }
     // The windows as they are now.
     QImage Compose();
+    // Whether the last Compose drew anything again: when not, it gave the frame before.
+    bool Changed() const { return m_changed; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -39,13 +41,16 @@ private:
         QImage image;
         QRegion dirty;
     };
-    void redraw(Layer &layer);
+    // Draws again what the window asked to repaint; false when it asked for nothing.
+    bool redraw(Layer &layer);
     Layer *layerOf(QWidget *window);
 
     std::array<Layer, 2> m_layers; // the board, then the panel (window nullptr without one)
     QSize m_size;
     QImage m_frame;
-    bool m_rendering = false;
+    bool m_changed = true;
+    bool m_rendering = false; // drawing the frame: the paints are its own
+    bool m_syncing = false; // taking the windows' repaint requests
 };
 
 } // namespace fb

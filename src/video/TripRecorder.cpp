@@ -48,6 +48,17 @@ TripRecorder::~TripRecorder() = default;
 
 void TripRecorder::Record()
 {
+    try {
+        record();
+    } catch (...) {
+        // The partial file goes now, not when the recorder does.
+        m_writer.reset();
+        throw;
+    }
+}
+
+void TripRecorder::record()
+{
     setUp();
     setRoute();
     const RouteState &route = m_session->Route();
@@ -183,7 +194,10 @@ void TripRecorder::nextFrame()
     }
 
     const QImage picture = m_picture->Compose();
-    m_writer->AddPicture(picture.constBits(), static_cast<int>(picture.bytesPerLine()));
+    if (m_frame > 0 && !m_picture->Changed())
+        m_writer->RepeatPicture(); // a still board: no conversion
+    else
+        m_writer->AddPicture(picture.constBits(), static_cast<int>(picture.bytesPerLine()));
     // Whole samples per frame, the remainders carried, so the sound never drifts.
     const int64_t rate = OutputRate;
     const auto frames = static_cast<size_t>((m_frame + 1) * rate / m_options.fps

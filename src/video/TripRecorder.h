@@ -55,6 +55,7 @@ public:
     const std::vector<std::string> &Warnings() const { return m_warnings; }
 
 private:
+    void record();
     void setUp();
     void setRoute();
     void putTape();

@@ -62,6 +62,11 @@ void VideoWriter::AddPicture(const uint8_t *pixels, int bytesPerLine)
     writing([&] { m_picture->Add(pixels, bytesPerLine); });
 }
 
+void VideoWriter::RepeatPicture()
+{
+    writing([&] { m_picture->Repeat(); });
+}
+
 void VideoWriter::AddSound(const float *samples, size_t frames)
 {
     writing([&] { m_sound->Add(samples, frames); });

@@ -36,6 +36,8 @@ public:
 
     // The next picture, 32-bit pixels 0xffRRGGBB of the spec's size.
     void AddPicture(const uint8_t *pixels, int bytesPerLine);
+    // The next picture, the same as the one before (after at least one AddPicture).
+    void RepeatPicture();
     // The next stretch of sound, interleaved stereo float at the mixer's rate.
     void AddSound(const float *samples, size_t frames);
     // Completes the file and gives it its name.

@@ -1,0 +1,210 @@
+// Trip videos recorded on the real board and decoded back with FFmpeg.
+#include "DecodedVideo.h"
+#include "TripFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fb::test {
+namespace {
+
+constexpr double Frame = 1.0 / 30;
+
+// The frame shown at a time, at 30 frames a second.
+int frameAt(double seconds, double fps = 30)
+{
+    return static_cast<int>(std::floor(seconds * fps + 1e-6));
+}
+
+class TripVideo : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        av_log_set_level(AV_LOG_QUIET);
+        WriteRoute(dir);
+    }
+    TempDir dir;
+};
+
+// The whole trip of a route with a tape: the board as fbtool render draws each stop, the
+// voice where the timeline says, silence before it, and the length planned.
+TEST_F(TripVideo, Mp4ShowsEveryStopAndSpeaksItsAnnouncements)
+{
+    const std::vector<TapeLine> tape {{"次は、本町です。", 1}, {"次は、終点です。", 1}};
+    WriteTape(dir, tape);
+    const std::string file = dir.file("trip.mp4");
+    const Timeline timeline = Record(TripOf(dir, file, "001"));
+
+    ASSERT_EQ(timeline.arrivals.size(), 3u);
+    ASSERT_EQ(timeline.says.size(), 2u);
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(timeline.arrivals[r - 1].row, r);
+        EXPECT_EQ(timeline.arrivals[r - 1].name, StopNames()[static_cast<size_t>(r - 1)]);
+    }
+    // The lamp test, then a dwell of 2 s; the next dwell starts when the voice stops.
+    EXPECT_EQ(timeline.lines[0], "3.000\t1\t駅前");
+    EXPECT_EQ(timeline.lines[1], "5.000\t2\t本町");
+    EXPECT_EQ(timeline.lines[2], "say\t5.000\t次は、本町です。");
+    const double firstSpeech = SpeechSeconds(tape[0].text);
+    const double lastSpeech = SpeechSeconds(tape[1].text);
+    EXPECT_NEAR(timeline.arrivals[2].seconds, 5.0 + firstSpeech + 2.0, Frame);
+    EXPECT_EQ(timeline.says[1].seconds, timeline.arrivals[2].seconds);
+    const double plan = timeline.arrivals[2].seconds + lastSpeech + 3.0;
+
+    const double lastDwell = plan - 1.5;
+    const std::vector<int> middles {frameAt(4.0), frameAt(timeline.arrivals[2].seconds - 1.0),
+                                    frameAt(lastDwell)};
+    const DecodedVideo video(file, middles);
+    EXPECT_EQ(video.videoCodec, "h264");
+    EXPECT_EQ(video.audioCodec, "aac");
+    EXPECT_EQ(video.width, 690);
+    EXPECT_EQ(video.height, 248);
+    EXPECT_DOUBLE_EQ(video.frameRate, 30.0);
+    EXPECT_EQ(video.audioRate, 44100);
+    EXPECT_EQ(video.audioChannels, 2);
+    EXPECT_NEAR(static_cast<double>(video.frameHashes.size()) * Frame, plan, Frame);
+    EXPECT_NEAR(video.duration, plan, Frame);
+
+    for (int r = 1; r <= 3; ++r) {
+        SCOPED_TRACE("stop " + std::to_string(r));
+        ExpectSameFareCells(video.frames.at(middles[static_cast<size_t>(r - 1)]),
+                            RenderedStop(dir, r, 1), 1, "mid-dwell frame");
+    }
+
+    // A first start has no chimes: nothing sounds before the first announcement.
+    EXPECT_LT(video.Loudness(0, timeline.says[0].seconds - 0.05), 1e-4);
+    for (const Timeline::Say &say : timeline.says)
+        EXPECT_GT(video.Loudness(say.seconds, say.seconds + 1.0), 0.01) << say.text;
+}
+
+// The command run twice on the same input, with the chimes of the simulator's settings beside
+// it: the same timeline on standard output, nothing on standard error, the same file.
+TEST_F(TripVideo, TwoRunsOfTheCommandGiveTheSameFile)
+{
+    WriteTape(dir, {{"次は、本町です。", 1}, {"次は、終点です。", 1}});
+    for (const char *ending : {".mp4", ".webm"}) {
+        SCOPED_TRACE(ending);
+        auto run = [&](const std::string &name) {
+            const std::string file = dir.file(name + ending);
+            const std::string command = std::string("'") + FBTOOL_PATH + "' video --data '"
+                + dir.path().string() + "' --route 7 --section 1 --to 2 --dwell 2 --out '" + file
+                + "' >'" + file + ".out' 2>'" + file + ".err'";
+            EXPECT_EQ(std::system(command.c_str()), 0);
+            EXPECT_EQ(Slurp(file + ".err"), "");
+            return Slurp(file + ".out");
+        };
+        const std::string timeline = run("first");
+        EXPECT_EQ(run("second"), timeline);
+        EXPECT_EQ(timeline.rfind("3.000\t1\t駅前\n", 0), 0u) << timeline;
+        EXPECT_NE(timeline.find("\nsay\t"), std::string::npos) << timeline;
+        const DecodedVideo first(dir.file(std::string("first") + ending));
+        const DecodedVideo second(dir.file(std::string("second") + ending));
+        EXPECT_GT(first.frameHashes.size(), 240u);
+        EXPECT_EQ(second.frameHashes, first.frameHashes);
+        EXPECT_EQ(second.sound, first.sound);
+        EXPECT_TRUE(Slurp(dir.file(std::string("first") + ending))
+                    == Slurp(dir.file(std::string("second") + ending)))
+            << "not the same bytes";
+    }
+}
+
+// Without a tape the bus steps on "データ送り" after each dwell; at scale 2 the frames are the
+// board as fbtool render draws it at that scale.
+TEST_F(TripVideo, WithoutATapeTheBusStepsOnDataAtTwiceTheSize)
+{
+    const std::string file = dir.file("trip.mp4");
+    TripOptions options = TripOf(dir, file, "001");
+    options.scale = 2;
+    options.toRow = 2;
+    const Timeline timeline = Record(options);
+    EXPECT_EQ(timeline.lines, (std::vector<std::string> {"3.000\t1\t駅前", "5.000\t2\t本町"}));
+
+    const DecodedVideo video(file, {frameAt(4.0), frameAt(6.5)});
+    EXPECT_EQ(video.width, 1380);
+    EXPECT_EQ(video.height, 496);
+    EXPECT_EQ(video.frameHashes.size(), 240u) << "3 s lamp test, 2 s dwell, 3 s to the end";
+    EXPECT_LT(video.Loudness(0, 8), 1e-4);
+    ExpectSameFareCells(video.frames.at(frameAt(4.0)), RenderedStop(dir, 1, 2), 2, "stop 1");
+    ExpectSameFareCells(video.frames.at(frameAt(6.5)), RenderedStop(dir, 2, 2), 2, "stop 2");
+}
+
+// A trip from a later section skips the lines that would have brought the bus there, the
+// welcome too, so that the first "送り" announces the stop after the section.
+TEST_F(TripVideo, FromALaterSectionTheFirstAnnouncementIsOfTheNextStop)
+{
+    WriteTape(
+        dir,
+        {{"ご乗車ありがとうございます。", 0}, {"次は、本町です。", 1}, {"次は、終点です。", 1}});
+    const Timeline timeline = Record(TripOf(dir, dir.file("trip.mp4"), "002"));
+    ASSERT_EQ(timeline.lines.size(), 3u);
+    EXPECT_EQ(timeline.lines[0], "3.000\t2\t本町");
+    EXPECT_EQ(timeline.lines[1], "5.000\t3\t終点");
+    EXPECT_EQ(timeline.lines[2], "say\t5.000\t次は、終点です。");
+}
+
+// WebM with the panel under the board: VP9 and Opus, the odd height made even with a black
+// row, the panel centred, and at 24 frames a second the sound as long as the pictures.
+TEST_F(TripVideo, WebmWithThePanelAtTwentyFourFrames)
+{
+    const std::string file = dir.file("trip.webm");
+    TripOptions options = TripOf(dir, file, "001");
+    options.withPanel = true;
+    options.fps = 24;
+    options.toRow = 1;
+    const Timeline timeline = Record(options);
+    EXPECT_EQ(timeline.lines, std::vector<std::string> {"3.000\t1\t駅前"});
+
+    const int last = 6 * 24 - 1;
+    const DecodedVideo video(file, {last});
+    EXPECT_EQ(video.videoCodec, "vp9");
+    EXPECT_EQ(video.audioCodec, "opus");
+    EXPECT_EQ(video.audioRate, 48000);
+    EXPECT_EQ(video.width, 690);
+    EXPECT_EQ(video.height, 248 + 173 + 1);
+    EXPECT_DOUBLE_EQ(video.frameRate, 24.0);
+    EXPECT_EQ(video.frameHashes.size(), 6u * 24);
+    EXPECT_NEAR(video.duration, 6.0, 1.0 / 24);
+    EXPECT_NEAR(static_cast<double>(video.sound.size()) / 48000, 6.0, 1.0 / 24);
+
+    const QImage &frame = video.frames.at(last);
+    auto dark = [&](int x, int y) { return qGray(frame.pixel(x, y)) < 24; };
+    // The padding row and the margins beside the 594 pixels of the panel are black; the
+    // panel's own face is not.
+    EXPECT_TRUE(dark(345, 421));
+    EXPECT_TRUE(dark(20, 330) && dark(669, 330));
+    int lit = 0;
+    for (int x = 48; x < 48 + 594; ++x)
+        lit += dark(x, 330) ? 0 : 1;
+    EXPECT_GT(lit, 100);
+}
+
+// A recording that is stopped or refused leaves no file, whole or partial.
+TEST_F(TripVideo, AStoppedOrRefusedRecordingLeavesNothing)
+{
+    std::atomic<bool> stop {false};
+    TripOptions options = TripOf(dir, dir.file("stopped.mp4"), "001");
+    options.cancel = &stop;
+    TripRecorder stopped(options, [&](const std::string &) { stop = true; });
+    EXPECT_THROW(stopped.Record(), TripCancelled);
+
+    TripOptions beyond = TripOf(dir, dir.file("beyond.mp4"), "002");
+    beyond.toRow = 1;
+    TripRecorder refused(beyond, [](const std::string &) {});
+    try {
+        refused.Record();
+        ADD_FAILURE() << "a stop before the section was taken";
+    } catch (const TripRefused &e) {
+        EXPECT_STREQ(e.what(), "--to must be a stop from 2 to 3");
+    }
+
+    std::vector<std::string> left;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string> {"7.hy3"}));
+}
+
+} // namespace
+} // namespace fb::test
