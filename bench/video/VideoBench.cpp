@@ -1,0 +1,89 @@
+// How much faster than its own length a trip video is recorded: a 10-stop route with an
+// announcement at every stop, at 30 frames a second. The reference is the video's length.
+#include "base/ShiftJis.h"
+#include "support/BenchReport.h"
+#include "support/Hy3Builder.h"
+#include "support/TempDir.h"
+#include "video/TripRecorder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+const char *const Stops[]
+    = {"青葉原駅", "駅前通り", "郵便局前",           "本町一丁目", "本町三丁目",
+       "市役所前", "中央公園", "中央総合病院前通り", "柳町",       "柳町北"};
+
+struct TenStopRoute
+{
+    fb::test::TempDir dir;
+    TenStopRoute()
+    {
+        fb::test::Hy3Builder fares;
+        std::ofstream tape(dir.file("3tp.csv"), std::ios::binary);
+        for (int r = 1; r <= 10; ++r) {
+            std::map<int, int16_t> cells;
+            for (int i = 1; i <= r; ++i)
+                cells[i] = static_cast<int16_t>(170 + 30 * (r - i));
+            fares.stop(fb::ToCp932(Stops[r - 1]), static_cast<int16_t>(r), cells);
+            if (r > 1)
+                tape << fb::ToCp932("\"次は、" + std::string(Stops[r - 1]) + "です。\",1,0")
+                     << "\r\n";
+        }
+        fares.write(dir.file("3.hy3"));
+    }
+};
+
+void recordTrip(benchmark::State &state, fb::VideoFormat format, int scale, const char *name,
+                const char *goal)
+{
+    TenStopRoute route;
+    fb::TripOptions options;
+    options.dataDir = route.dir.path().string();
+    options.tapeDataDir = options.dataDir;
+    options.route = "00003";
+    options.section = "001";
+    options.scale = scale;
+    options.format = format;
+    options.out = route.dir.file(format == fb::VideoFormat::Mp4 ? "trip.mp4" : "trip.webm");
+    double ratio = 0;
+    for (auto _ : state) {
+        double length = 0;
+        const auto start = std::chrono::steady_clock::now();
+        fb::TripRecorder recorder(
+            options, [](const std::string &) {}, [&](double done, double) { length = done; });
+        recorder.Record();
+        const double spent
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(spent);
+        ratio = length / spent;
+        state.counters["video_s"] = length;
+    }
+    state.counters["x_real_time"] = ratio;
+    char figure[64];
+    std::snprintf(figure, sizeof figure, "%.1fx real time", ratio);
+    fb::bench::ReportFigure(name, figure, goal);
+}
+
+void mp4AtScale1(benchmark::State &state)
+{
+    recordTrip(state, fb::VideoFormat::Mp4, 1, "video: 10 stops, MP4, scale 1, 30 fps", ">= 8x");
+}
+void mp4AtScale2(benchmark::State &state)
+{
+    recordTrip(state, fb::VideoFormat::Mp4, 2, "video: 10 stops, MP4, scale 2, 30 fps", ">= 3x");
+}
+void webmAtScale1(benchmark::State &state)
+{
+    recordTrip(state, fb::VideoFormat::WebM, 1, "video: 10 stops, WebM, scale 1, 30 fps", ">= 4x");
+}
+
+BENCHMARK(mp4AtScale1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(mp4AtScale2)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(webmAtScale1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace
