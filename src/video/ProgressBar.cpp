@@ -40,9 +40,12 @@ void ProgressBar::Update(double done, double total)
     if (!m_terminal || total <= 0)
         return;
     const auto now = std::chrono::steady_clock::now();
-    const double fraction = std::clamp(done / total, 0.0, 1.0);
-    if (m_drawn && fraction < 1.0 && now - m_lastDrawn < Redraw)
+    // An estimate that runs short stays below the end until the end is there.
+    const bool finished = done >= total;
+    const double fraction = finished ? 1.0 : std::clamp(done / total, 0.0, 0.99);
+    if (m_finished || (m_drawn && !finished && now - m_lastDrawn < Redraw))
         return;
+    m_finished = finished;
     m_lastDrawn = now;
     m_drawn = true;
     const double spent = std::chrono::duration<double>(now - m_started).count();

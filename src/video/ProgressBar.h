@@ -13,7 +13,6 @@ public:
     explicit ProgressBar(std::FILE *stream);
     ~ProgressBar();
 
-    bool Shown() const { return m_terminal; }
     void Update(double done, double total);
     // Takes the bar off its line, so that other output can go there; the next update draws
     // it again.
@@ -23,6 +22,7 @@ private:
     std::FILE *m_stream;
     bool m_terminal = false;
     bool m_drawn = false;
+    bool m_finished = false;
     std::chrono::steady_clock::time_point m_started;
     std::chrono::steady_clock::time_point m_lastDrawn;
 };
