@@ -20,6 +20,7 @@ struct JapaneseSpeech::Shared
     uint64_t busy = 0; // the generation the worker or a delivery is on, 0 none
     uint64_t failed = 0; // the generation that could not be spoken
     VoiceSettings voice;
+    std::optional<std::vector<SpokenReading>> readings; // for the reader the worker makes
     bool quit = false;
 };
 
@@ -115,7 +116,10 @@ int32_t JapaneseSpeech::State()
 
 void JapaneseSpeech::SetReadings(std::vector<SpokenReading> readings)
 {
-    m_reader->SetReadings(readings);
+    // The reader is the worker's, and may not be loaded yet: it takes the words before its
+    // next text.
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    m_shared->readings = std::move(readings);
 }
 
 VoiceSettings JapaneseSpeech::Voice() const
@@ -146,6 +150,7 @@ void JapaneseSpeech::work()
         std::string text;
         uint64_t generation = 0;
         VoiceSettings voice;
+        std::optional<std::vector<SpokenReading>> readings;
         {
             std::unique_lock<std::mutex> lock(shared->mutex);
             shared->wake.wait(lock, [&] { return shared->quit || shared->text; });
@@ -155,6 +160,7 @@ void JapaneseSpeech::work()
             shared->text.reset();
             generation = shared->generation;
             voice = shared->voice;
+            readings.swap(shared->readings);
         }
         const auto stale = [&] {
             std::lock_guard<std::mutex> lock(shared->mutex);
@@ -164,6 +170,8 @@ void JapaneseSpeech::work()
         bool spoken = false;
         try {
             if (loaded) {
+                if (readings)
+                    m_reader->SetReadings(*readings);
                 const std::string kana = m_reader->Read(text);
                 spoken = m_voice->Synthesize(kana, voice, pcm, stale);
             }

@@ -53,6 +53,20 @@ protected:
     std::unique_ptr<fb::JapaneseSpeech> speech;
 };
 
+// The fixture's engine was made a moment ago and is still loading its dictionary: readings
+// given now are kept for its next text, and later ones replace them.
+TEST_F(JapaneseSpeechTest, ReadingsGivenWhileTheEngineLoadsReachTheNextText)
+{
+    speech->SetReadings({{"駅", "エキマエドオリノテイリュウジョ"}});
+    speech->Speak("駅");
+    ASSERT_TRUE(line.WaitForStarts(1));
+    speech->SetReadings({});
+    speech->Speak("駅");
+    ASSERT_TRUE(line.WaitForStarts(2));
+    const std::vector<fb::PcmBuffer> starts = line.Starts();
+    EXPECT_GT(starts[0].samples.size(), 3 * starts[1].samples.size());
+}
+
 TEST_F(JapaneseSpeechTest, SpeaksAfterReturningAndReportsItsState)
 {
     EXPECT_EQ(speech->State(), 0);
