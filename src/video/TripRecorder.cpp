@@ -111,7 +111,8 @@ void TripRecorder::setUp()
                                               m_options.withPanel ? &panel : nullptr);
     const QSize size = m_picture->Size();
     m_writer = std::make_unique<VideoWriter>(
-        m_options.out, VideoSpec {m_options.format, size.width(), size.height(), m_options.fps});
+        m_options.out,
+        VideoParameters {m_options.format, size.width(), size.height(), m_options.fps});
 }
 
 void TripRecorder::setRoute()

@@ -6,7 +6,7 @@
 
 namespace fb {
 
-VideoWriter::VideoWriter(const std::string &path, const VideoSpec &spec)
+VideoWriter::VideoWriter(const std::string &path, const VideoParameters &parameters)
     : m_path(path)
     , m_file(path)
 {
@@ -15,18 +15,18 @@ VideoWriter::VideoWriter(const std::string &path, const VideoSpec &spec)
     // "file:" keeps the name a plain path: FFmpeg would take "pipe:", "tcp://" and the like
     // in a name as a protocol.
     const std::string url = "file:" + m_file.Path();
-    const char *muxer = spec.format == VideoFormat::Mp4 ? "mp4" : "webm";
+    const char *muxer = parameters.format == VideoFormat::Mp4 ? "mp4" : "webm";
     av::Check(avformat_alloc_output_context2(&m_muxer, nullptr, muxer, url.c_str()),
               "cannot set up the " + std::string(muxer) + " file");
     m_muxer->flags |= AVFMT_FLAG_BITEXACT;
-    m_picture
-        = std::make_unique<PictureTrack>(*m_muxer, spec.format, spec.width, spec.height, spec.fps);
-    m_sound = std::make_unique<SoundTrack>(*m_muxer, spec.format);
+    m_picture = std::make_unique<PictureTrack>(*m_muxer, parameters.format, parameters.width,
+                                               parameters.height, parameters.fps);
+    m_sound = std::make_unique<SoundTrack>(*m_muxer, parameters.format);
     const int opened = avio_open(&m_muxer->pb, url.c_str(), AVIO_FLAG_WRITE);
     if (opened < 0)
         throw std::runtime_error(CannotWrite(path, av::ErrorText(opened)));
     av::Options options;
-    if (spec.format == VideoFormat::Mp4)
+    if (parameters.format == VideoFormat::Mp4)
         options.Set("movflags", "+faststart");
     writing([&] {
         av::Check(avformat_write_header(m_muxer, &options.dictionary), "cannot start the file");

@@ -15,7 +15,7 @@ namespace fb {
 class PictureTrack;
 class SoundTrack;
 
-struct VideoSpec
+struct VideoParameters
 {
     VideoFormat format = VideoFormat::Mp4;
     int width = 0; // even
@@ -29,12 +29,12 @@ class VideoWriter
 {
 public:
     // Throws std::runtime_error: "cannot write PATH: ..." when the file cannot be made.
-    VideoWriter(const std::string &path, const VideoSpec &spec);
+    VideoWriter(const std::string &path, const VideoParameters &parameters);
     ~VideoWriter();
     VideoWriter(const VideoWriter &) = delete;
     VideoWriter &operator=(const VideoWriter &) = delete;
 
-    // The next picture, 32-bit pixels 0xffRRGGBB of the spec's size.
+    // The next picture, 32-bit pixels 0xffRRGGBB of the parameters' size.
     void AddPicture(const uint8_t *pixels, int bytesPerLine);
     // The next picture, the same as the one before (after at least one AddPicture).
     void RepeatPicture();
