@@ -121,6 +121,17 @@ void frmCtl::CommandButton1_Click(int index)
     }
 }
 
+void frmCtl::KeypadBackspace()
+{
+    playEntrySound(1);
+    QLabel *display = KeypadTarget == TargetRoute ? Label2[0] : Label2[2];
+    QString text = display->text();
+    if (!text.isEmpty()) {
+        text.chop(1);
+        display->setText(text);
+    }
+}
+
 void frmCtl::Command1_Click(int index)
 {
     if (m_operation)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "route/OperatorAction.h"
+#include "route/OperatorQueue.h"
 #include "route/PanelView.h"
 #include "settings/IniImage.h"
 #include "settings/Settings.h"
@@ -58,6 +60,17 @@ class frmCtl : public QWidget, public PanelView
 public:
     frmCtl(PanelServices services, Form1 &board, QWidget *parent = nullptr);
     void SetRouteOperation(RouteOperation *operation) { m_operation = operation; }
+
+    // Runs action through the same handler as its control, or holds it until the action
+    // running now has returned (OperatorQueue). Nothing happens where the control is
+    // disabled when the action's turn comes; done learns which it was.
+    void Operate(const OperatorAction &action, OperatorQueue::Done done = {});
+    // True while an operator action runs.
+    bool Operating() const { return m_queue.Busy(); }
+    // The control an action works, whose enabled state decides whether it runs.
+    QWidget *ControlFor(const OperatorAction &action) const;
+    // 1 when the keypad panel is in front, 0 for the list panel.
+    int16_t FrontEntryPanel() const;
 
     // The board refresh.
     void DispData(int16_t stop);
@@ -123,6 +136,8 @@ public:
     void Check4_Click();
     void cmdTapeNext_Click();
     void cmdTapeBack_Click();
+    // Backspace on the keypad: the last digit of the current display goes, with the key sound.
+    void KeypadBackspace();
 
     int16_t HiddenEntryPanel = 0;
     int16_t KeypadTarget = 0;
@@ -140,10 +155,12 @@ private:
     void buildOperationControls();
     void buildPreviewPane();
     void playEntrySound(int soundIndex);
+    bool perform(const OperatorAction &action);
 
     PanelServices m_services;
     Form1 &m_board;
     RouteOperation *m_operation = nullptr;
+    OperatorQueue m_queue;
     QButtonGroup m_backlightGroup;
     QLabel *Label4 = nullptr;
 };

@@ -163,15 +163,17 @@ void frmCtl::buildEntryPanels()
             key->setFont(digit ? Font("ＭＳ Ｐゴシック", 15.75, true)
                                : Font("ＭＳ Ｐゴシック", 8.25));
             CommandButton1[static_cast<size_t>(index)] = key;
-            connect(key, &QPushButton::clicked, this,
-                    [this, index] { CommandButton1_Click(index); });
+            connect(key, &QPushButton::clicked, this, [this, index] {
+                Operate({OperatorAction::Kind::KeypadKey, index});
+            });
         }
     }
     Command1[1] = button(keypad, QStringLiteral("リセット"), 330, 2250, 1380, 315);
 
     for (int i = 0; i < 2; ++i)
-        connect(Command1[static_cast<size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { Command1_Click(i); });
+        connect(Command1[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] {
+            Operate({OperatorAction::Kind::RouteSet, i});
+        });
     // Before any settings file exists the keypad is the panel in front.
     Frame1[0]->lower();
 }
@@ -183,14 +185,17 @@ void frmCtl::buildOperationControls()
                     graphical(Rgb(192, 192, 192)));
     Check1->setCheckable(true);
     Check1->setEnabled(false);
-    connect(Check1, &QPushButton::clicked, this, [this] { Check1_Click(); });
+    connect(Check1, &QPushButton::clicked, this, [this](bool on) {
+        Operate({OperatorAction::Kind::DisplayClear, 0, on});
+    });
 
     Command2[0] = button(this, QStringLiteral("データ\n戻し"), 2070, 495, 645, 750, yellow);
     Command2[1] = button(this, QStringLiteral("データ\n送り"), 2730, 495, 690, 750, yellow);
     for (int i = 0; i < 2; ++i) {
         Command2[static_cast<size_t>(i)]->setEnabled(false);
-        connect(Command2[static_cast<size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { Command2_Click(i); });
+        connect(Command2[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] {
+            Operate({OperatorAction::Kind::Step, i});
+        });
     }
 
     grpM_Tape = new QGroupBox(QStringLiteral("音合使用不可"), this);
@@ -209,16 +214,13 @@ void frmCtl::buildOperationControls()
     cmdTapeSet = button(grpM_Tape, QStringLiteral("調整"), 660, 930, 570, 300);
     for (QPushButton *b : {cmdTapeBack, cmdTapeNext, cmdTapeStop, cmdTapeSet})
         b->setEnabled(false);
-    connect(cmdTapeNext, &QPushButton::clicked, this, [this] { cmdTapeNext_Click(); });
-    connect(cmdTapeBack, &QPushButton::clicked, this, [this] { cmdTapeBack_Click(); });
-    connect(cmdTapeStop, &QPushButton::clicked, this, [this] {
-        if (m_services.stopTape)
-            m_services.stopTape();
-    });
-    connect(cmdTapeSet, &QPushButton::clicked, this, [this] {
-        if (m_services.adjustVoice)
-            m_services.adjustVoice();
-    });
+    const std::pair<QPushButton *, OperatorAction::Kind> tapeButtons[]
+        = {{cmdTapeNext, OperatorAction::Kind::TapeNext},
+           {cmdTapeBack, OperatorAction::Kind::TapeBack},
+           {cmdTapeStop, OperatorAction::Kind::TapeStop},
+           {cmdTapeSet, OperatorAction::Kind::TapeAdjust}};
+    for (const auto &[b, kind] : tapeButtons)
+        connect(b, &QPushButton::clicked, this, [this, kind = kind] { Operate({kind}); });
 
     auto *frame2 = new QGroupBox(QStringLiteral("バックライト"), this);
     Place(frame2, 3465, 60, 1695, 720);
@@ -236,8 +238,9 @@ void frmCtl::buildOperationControls()
         b->setCheckable(true);
         m_backlightGroup.addButton(b, i);
         Option4[static_cast<size_t>(i)] = b;
-        connect(b, &QPushButton::clicked, this,
-                [this, i] { Option4_Click(static_cast<int16_t>(i)); });
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            Operate({OperatorAction::Kind::Backlight, i});
+        });
     }
     Option4[0]->setChecked(true);
 
@@ -284,11 +287,10 @@ void frmCtl::buildOperationControls()
 
     Command4 = button(this, QStringLiteral("設定..."), 3450, 2250, 840, 300);
     Command8 = button(this, QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), 4290, 2250, 870, 300);
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command8, &QPushButton::clicked, this, [this] {
-        if (m_services.showVersion)
-            m_services.showVersion();
-    });
+    connect(Command4, &QPushButton::clicked, this,
+            [this] { Operate({OperatorAction::Kind::Options}); });
+    connect(Command8, &QPushButton::clicked, this,
+            [this] { Operate({OperatorAction::Kind::Version}); });
 
     Check4 = button(this, QStringLiteral(">>"), 4935, 45, 330, 300, graphical(Rgb(192, 192, 192)));
     Check4->setCheckable(true);

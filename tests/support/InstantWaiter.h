@@ -9,8 +9,8 @@
 
 namespace fb::test {
 
-// Returns at once and records what it was asked to wait; onSleep lets a test look at the
-// state in the middle of a pause.
+// Returns at once and records what it was asked to wait; onSleep and onEventsRun let a test
+// look at the state in the middle of a pause, or deliver input where the real wait would.
 class InstantWaiter : public Waiter
 {
 public:
@@ -20,7 +20,12 @@ public:
         if (onSleep)
             onSleep(ms);
     }
-    void LetEventsRun() override { ++eventRuns; }
+    void LetEventsRun() override
+    {
+        ++eventRuns;
+        if (onEventsRun)
+            onEventsRun();
+    }
     // Nothing to paint in a test: poll the condition with real sleeps (audio runs in real time).
     void WaitFor(const std::function<bool()> &finished) override
     {
@@ -33,6 +38,7 @@ public:
     int eventRuns = 0;
     int waits = 0;
     std::function<void(int)> onSleep;
+    std::function<void()> onEventsRun;
 };
 
 } // namespace fb::test
