@@ -5,6 +5,7 @@
 #include "board/Form1.h"
 #include "board/PictureLoader.h"
 #include "controls/ChimeiCtl_B.h"
+#include "panel/PanelKeys.h"
 #include "panel/PanelStyle.h"
 #include "platform/Clock.h"
 #include "platform/ExecutablePath.h"
@@ -81,6 +82,7 @@ frmCtl::frmCtl(PanelServices services, Form1 &board, QWidget *parent)
     buildEntryPanels();
     buildOperationControls();
     buildPreviewPane();
+    m_keys = new PanelKeys(*this, m_board);
 
     // The board's caption names the model: the executable.
     m_board.setWindowTitle(QStringLiteral("ハルモアシステム - 型番:")

@@ -27,6 +27,7 @@ class Clock;
 class DataIo;
 class Form1;
 class MsgBox;
+class PanelKeys;
 class RouteOperation;
 class SeirikenPreviewBox;
 class SoundPlayer;
@@ -65,6 +66,8 @@ public:
     // running now has returned (OperatorQueue). Nothing happens where the control is
     // disabled when the action's turn comes; done learns which it was.
     void Operate(const OperatorAction &action, OperatorQueue::Done done = {});
+    // The keys of the panel and the board; another window can be given them.
+    PanelKeys &Keys() { return *m_keys; }
     // True while an operator action runs.
     bool Operating() const { return m_queue.Busy(); }
     // The control an action works, whose enabled state decides whether it runs.
@@ -161,6 +164,7 @@ private:
     Form1 &m_board;
     RouteOperation *m_operation = nullptr;
     OperatorQueue m_queue;
+    PanelKeys *m_keys = nullptr;
     QButtonGroup m_backlightGroup;
     QLabel *Label4 = nullptr;
 };
