@@ -21,13 +21,20 @@ using PanelStyle::Rgb;
 
 namespace {
 
+// The look of a locked control's text and frame.
+const QString LockedText = QStringLiteral("#7f7f7f");
+const QString LockedBorder = QStringLiteral("#606060");
+
 QLabel *label(QWidget *parent, const QString &text, int l, int t, int w, int h, const QString &css,
               Qt::Alignment align = Qt::AlignCenter)
 {
     auto *lbl = new QLabel(text, parent);
     Place(lbl, l, t, w, h);
     lbl->setAlignment(align);
-    lbl->setStyleSheet(css);
+    // A locked panel shows its captions greyed, like its buttons.
+    lbl->setStyleSheet(
+        QStringLiteral("QLabel { %1 } QLabel:disabled { color: %2; border-color: %3; }")
+            .arg(css, LockedText, LockedBorder));
     return lbl;
 }
 
@@ -53,6 +60,17 @@ QString graphical(const QString &back, const QString &fore = QStringLiteral("#00
         .arg(back, fore);
 }
 
+// A check box that stays pressed while it is on: sunken by a double dark edge and darker, so
+// that one sees from afar that it holds.
+QString holdingToggle(const QString &back, const QString &held)
+{
+    return graphical(back)
+        + QStringLiteral("QPushButton:checked { background: %1; border-width: 2px;"
+                         " border-color: #303030; border-bottom-color: #e0e0e0;"
+                         " border-right-color: #e0e0e0; }")
+              .arg(held);
+}
+
 // A black group by palette: a style sheet here would take over every control inside it, and
 // the lists' scroll bars and the late-night box's indicator would no longer draw.
 void paintBlack(QWidget *w)
@@ -75,6 +93,10 @@ QListWidget *digitList(QWidget *parent, int left, int width)
     QPalette pal = list->palette();
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Disabled, QPalette::Base, QColor(208, 208, 208));
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(LockedText));
+    pal.setColor(QPalette::Disabled, QPalette::HighlightedText, QColor(208, 208, 208));
+    pal.setColor(QPalette::Disabled, QPalette::Highlight, QColor(LockedText));
     // The scroll bar would take the panel's black.
     pal.setColor(QPalette::Window, QColor(240, 240, 240));
     pal.setColor(QPalette::Button, QColor(240, 240, 240));
@@ -156,9 +178,12 @@ void frmCtl::buildEntryPanels()
             const QString css = QStringLiteral("QPushButton { background: %1; color: black;"
                                                " border: 1px solid #606060; border-radius: 3px;"
                                                " margin: 2px 2px %2px 2px; padding: 0; }"
-                                               "QPushButton:pressed { background: #a0a0a0; }")
+                                               "QPushButton:pressed { background: #a0a0a0; }"
+                                               "QPushButton:disabled { background: #9c9c9c;"
+                                               " color: %3; border-color: %4; }")
                                     .arg(digit ? Rgb(224, 224, 224) : Rgb(255, 255, 0))
-                                    .arg(height / 15 - 25);
+                                    .arg(height / 15 - 25)
+                                    .arg(LockedText, LockedBorder);
             QPushButton *key = button(keypad, caption, lefts[col], tops[row], 450, height, css);
             key->setFont(digit ? Font("ＭＳ Ｐゴシック", 15.75, true)
                                : Font("ＭＳ Ｐゴシック", 8.25));
@@ -182,7 +207,7 @@ void frmCtl::buildOperationControls()
 {
     const QString yellow = graphical(Rgb(255, 255, 0));
     Check1 = button(this, QStringLiteral("表示消去"), 2130, 75, 1275, 375,
-                    graphical(Rgb(192, 192, 192)));
+                    holdingToggle(Rgb(192, 192, 192), Rgb(128, 128, 128)));
     Check1->setCheckable(true);
     Check1->setEnabled(false);
     connect(Check1, &QPushButton::clicked, this, [this](bool on) {
@@ -282,6 +307,7 @@ void frmCtl::buildOperationControls()
     lateNight.setColor(QPalette::Button, QColor(0, 0, 128));
     lateNight.setColor(QPalette::WindowText, QColor(255, 255, 192));
     lateNight.setColor(QPalette::Base, Qt::white);
+    lateNight.setColor(QPalette::Disabled, QPalette::WindowText, QColor(LockedText));
     Check2->setPalette(lateNight);
     Check2->setContentsMargins(2, 0, 0, 0);
 

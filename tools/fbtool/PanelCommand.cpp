@@ -44,6 +44,21 @@ void select(std::array<QListWidget *, 3> &lists, const char *digits)
         lists[i]->setCurrentRow(digits[i] - '0');
 }
 
+// The board at the top left of a screen-coloured picture and the panel at its bottom right.
+QPixmap boardAndPanel(QWidget &board, QWidget &panel)
+{
+    const QPixmap boardPicture = board.grab();
+    const QPixmap panelPicture = panel.grab();
+    QPixmap both(std::max(boardPicture.width(), panelPicture.width() + 200),
+                 boardPicture.height() + panelPicture.height() + 20);
+    both.fill(QColor(0, 96, 128));
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, boardPicture);
+    painter.drawPixmap(both.width() - panelPicture.width(), both.height() - panelPicture.height(),
+                       panelPicture);
+    return both;
+}
+
 int shots(const std::vector<std::string> &givenArgs)
 {
     std::vector<std::string> args = givenArgs;
@@ -82,18 +97,16 @@ int shots(const std::vector<std::string> &givenArgs)
     QApplication::processEvents();
     ok = save(panel.grab(), folder, "panel-lists.png") && ok;
 
-    const QPixmap boardPicture = board.grab();
-    const QPixmap panelPicture = panel.grab();
-    QPixmap both(std::max(boardPicture.width(), panelPicture.width() + 200),
-                 boardPicture.height() + panelPicture.height() + 20);
-    both.fill(QColor(0, 96, 128));
-    {
-        QPainter painter(&both);
-        painter.drawPixmap(0, 0, boardPicture);
-        painter.drawPixmap(both.width() - panelPicture.width(),
-                           both.height() - panelPicture.height(), panelPicture);
-    }
-    ok = save(both, folder, "board-and-panel.png") && ok;
+    ok = save(boardAndPanel(board, panel), folder, "board-and-panel.png") && ok;
+
+    // 表示消去 on, with the keypad in front: the board blank, the panel locked.
+    panel.SendEntryPanelToBack(0);
+    panel.Check1->click();
+    QApplication::processEvents();
+    ok = save(panel.grab(), folder, "panel-locked.png") && ok;
+    ok = save(boardAndPanel(board, panel), folder, "board-and-panel-cleared.png") && ok;
+    panel.Check1->click();
+    panel.SendEntryPanelToBack(1);
 
     panel.Check4->click();
     QApplication::processEvents();
