@@ -74,8 +74,12 @@ QWidget *PanelPage::buildTicketFrame()
         0, 0, 1, 2);
     grid->addWidget(wrappedLabel("整理券番号のバックライトカラー(文字色)", Frame3), 1, 0);
     auto *colours = new QHBoxLayout;
+    // Each caption close to its own button and clear of the one before.
+    colours->setSpacing(3);
     const char *captions[3] = {"OFF：", "ON1：", "ON2："};
     for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            colours->addSpacing(10);
         colours->addWidget(new QLabel(QString::fromUtf8(captions[i]), Frame3));
         Command5[i] = new ColorButton(Frame3);
         colours->addWidget(Command5[i]);

@@ -338,5 +338,31 @@ TEST_F(OptionFixture, LongCaptionsGetTheLinesTheyNeed)
             << page->title().toStdString();
 }
 
+// The captions OFF：, ON1：, ON2： each stand apart from the colour button before them and
+// a little apart from their own.
+TEST_F(OptionFixture, TicketColourCaptionsHaveRoomBesideTheirButtons)
+{
+    dialog->show();
+    dialog->Option1[1]->click();
+    const PanelPage *page = dialog->panelPage();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QWidget *button = page->Command5[static_cast<size_t>(i)];
+        const QLabel *caption = nullptr;
+        for (const QLabel *label : button->parentWidget()->findChildren<QLabel *>())
+            if (label->text() == QString::fromUtf8(i == 0 ? "OFF：" : i == 1 ? "ON1：" : "ON2："))
+                caption = label;
+        ASSERT_NE(caption, nullptr);
+        const int textRight
+            = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+        EXPECT_GE(button->x() - textRight, 2) << "the caption touches its button";
+        if (i > 0) {
+            const QWidget *before = page->Command5[static_cast<size_t>(i - 1)];
+            EXPECT_GE(caption->x() - (before->x() + before->width()), 8)
+                << "the caption touches the button before it";
+        }
+    }
+}
+
 } // namespace
 } // namespace fb::test
