@@ -38,24 +38,22 @@ public:
     void SetProp() override { }
 };
 
-void printFailure(const AppError &error, size_t offset, std::ostream &err)
+// Where a failure lies, for someone mending the file.
+std::string atByte(size_t offset)
 {
-    std::string text = LoadIniMessage(error);
-    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
-        text.erase(at, 1);
-    err << text << "\n"
-        << "offset: " << offset << "\n";
+    return " (at byte " + std::to_string(offset) + ")";
 }
 
 } // namespace
 
-int DumpIni(const std::string &bytes, std::ostream &out, std::ostream &err)
+int DumpIni(const std::string &bytes, const std::string &name, std::ostream &out, std::ostream &err)
 {
     const IniDecodeResult decoded = DecodeIni(bytes);
     for (const IniField &field : decoded.Fields)
         out << field.Name << "=" << field.Value << "\n";
     if (decoded.Error) {
-        printFailure(*decoded.Error, decoded.ErrorOffset, err);
+        err << name << " is not a settings file: " << decoded.Error->Description()
+            << atByte(decoded.ErrorOffset) << "\n";
         return 1;
     }
     try {
@@ -65,7 +63,8 @@ int DumpIni(const std::string &bytes, std::ostream &out, std::ostream &err)
         ApplyIniImage(decoded.Image, windows, options, colors);
     } catch (const PropertyValueError &e) {
         const IniField *field = FindIniField(decoded.Fields, e.Field());
-        printFailure(e, field ? field->Offset : 0, err);
+        err << name << ": the simulator refuses this settings file: エラー Code:" << e.Number()
+            << " 内容:" << e.Description() << atByte(field ? field->Offset : 0) << "\n";
         return 1;
     }
     return 0;

@@ -5,9 +5,11 @@
 
 namespace fb {
 
-// Lists a settings file's fields as "Name=value" lines in file order on out. A file that the
-// load would refuse also gets the load message and the byte offset of the failure on err.
-// Returns 0 for a file the load accepts, 1 otherwise.
-int DumpIni(const std::string &bytes, std::ostream &out, std::ostream &err);
+// Lists a settings file's fields as "Name=value" lines in file order on out. A file that ends
+// before its last field is no settings file; one with a value the load would refuse gets the
+// error and its description. Either way err names the file (name) and the byte offset of the
+// failure. Returns 0 for a file the load accepts, 1 otherwise.
+int DumpIni(const std::string &bytes, const std::string &name, std::ostream &out,
+            std::ostream &err);
 
 } // namespace fb

@@ -1,34 +1,22 @@
+#include "support/FbtoolRun.h"
 #include "support/Hy3Builder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 namespace fb {
 namespace {
 
 std::string slurp(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    return test::Slurp(path);
 }
 
-// Runs fbtool with the arguments; returns its exit status, output and errors in files.
 int fbtool(const test::TempDir &dir, const std::string &args)
 {
-    const std::string command = std::string("'") + FBTOOL_PATH + "' " + args + " >'"
-        + dir.file("out.txt") + "' 2>'" + dir.file("err.txt") + "'";
-    const int status = std::system(command.c_str());
-#ifdef WIFEXITED
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#else
-    return status;
-#endif
+    return test::RunFbtool(FBTOOL_PATH, dir, args);
 }
 
 TEST(FbtoolHy3, DumpBuildRoundTripAndCheck)
@@ -57,7 +45,8 @@ TEST(FbtoolHy3, DumpBuildRoundTripAndCheck)
     EXPECT_NE(slurp(dir.file("err.txt")).find("指定した区間はデータの数よりも多いです..."),
               std::string::npos);
     EXPECT_EQ(fbtool(dir, "hy3 check '" + dir.file("none.hy3") + "'"), 1);
-    EXPECT_EQ(slurp(dir.file("err.txt")), "指定した系統のデータがありません...\n");
+    EXPECT_EQ(slurp(dir.file("err.txt")),
+              "指定した系統のデータがありません... (" + dir.file("none.hy3") + " not found)\n");
     EXPECT_EQ(fbtool(dir, "hy3 dump '" + dir.file("none.hy3") + "'"), 1);
     EXPECT_NE(slurp(dir.file("err.txt")).find(dir.file("none.hy3")), std::string::npos);
 }

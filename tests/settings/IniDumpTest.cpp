@@ -27,7 +27,7 @@ TEST(IniDump, ListsEveryFieldInFileOrder)
     image.Ctrl.PanelLeft = -15;
     image.Degits[39].FillZero = 4;
     std::ostringstream out, err;
-    EXPECT_EQ(DumpIni(EncodeIni(image), out, err), 0);
+    EXPECT_EQ(DumpIni(EncodeIni(image), "a.in4", out, err), 0);
     EXPECT_EQ(err.str(), "");
 
     const std::vector<std::string> got = lines(out.str());
@@ -41,24 +41,26 @@ TEST(IniDump, ListsEveryFieldInFileOrder)
     EXPECT_EQ(got.back(), "DegitInfo[40].FillZero=4");
 }
 
-TEST(IniDump, RefusedFileGivesTheMessageAndOffset)
+TEST(IniDump, RefusedOrShortFilesAreNamedWithTheFailureAndItsOffset)
 {
     IniImage image;
     image.Ctrl.ScrollWait = 5000;
     std::ostringstream out, err;
-    EXPECT_EQ(DumpIni(EncodeIni(image), out, err), 1);
+    EXPECT_EQ(DumpIni(EncodeIni(image), "a.in4", out, err), 1);
     EXPECT_EQ(err.str(),
-              "エラー Code:380\n内容:プロパティの値が不正です。(ScrollWait=5000)\n"
-              "モジュール:mdlIniIo.LoadIni()\noffset: 144\n");
+              "a.in4: the simulator refuses this settings file: エラー Code:380 "
+              "内容:プロパティの値が不正です。(ScrollWait=5000) (at byte 144)\n");
 
     std::ostringstream out2, err2;
     EXPECT_EQ(DumpIni(std::string("\x00\x00\x09\x00"
                                   "ab",
                                   6),
-                      out2, err2),
+                      "notes.txt", out2, err2),
               1);
     EXPECT_EQ(out2.str(), "FareDataDir=\n");
-    EXPECT_NE(err2.str().find("offset: 2\n"), std::string::npos);
+    EXPECT_EQ(err2.str().rfind("notes.txt is not a settings file: ", 0), 0u) << err2.str();
+    EXPECT_NE(err2.str().find("(at byte 2)\n"), std::string::npos) << err2.str();
+    EXPECT_EQ(err2.str().find("モジュール"), std::string::npos);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -28,5 +29,11 @@ struct CommandRegistration
 bool TakeOption(std::vector<std::string> &args, const std::string &name, std::string &value);
 // Reads a "--flag" without value.
 bool TakeFlag(std::vector<std::string> &args, const std::string &name);
+// The section of a "--section" value as route setting takes it from the panel: 0 and below
+// are 1, 301 and above are 300. Throws std::invalid_argument for anything but a whole number.
+int16_t SectionOption(const std::string &text);
+// A folder for pictures: made when missing, but only inside a folder that exists, so that a
+// mistyped path makes no tree of folders. False with the reason in error.
+bool MakeOutputFolder(const std::string &folder, std::string &error);
 
 } // namespace fb::tool

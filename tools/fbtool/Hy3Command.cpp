@@ -24,13 +24,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // Reads a fare data file whole; false with the message already printed. check words a missing
-// file as the simulator does; the other commands name the file.
-bool readFareFile(const std::string &path, const std::string *sectionText,
-                  std::vector<FareRecord> &records, int16_t &count, bool asSimulator)
+// file as the simulator does, then names it; the other commands name the file.
+bool readFareFile(const std::string &path, const int16_t *section, std::vector<FareRecord> &records,
+                  int16_t &count, bool asSimulator)
 {
     if (const auto error = TestFareFile(path)) {
         const bool notFound = error->Number() == ErrorNumber::FileNotFound;
-        std::cerr << (notFound && asSimulator ? NoRouteDataMessage : error->Description()) << "\n";
+        if (notFound && asSimulator)
+            std::cerr << NoRouteDataMessage << " (" << path << " not found)\n";
+        else
+            std::cerr << error->Description() << "\n";
         return false;
     }
     std::ifstream in(path, std::ios::binary);
@@ -39,8 +42,8 @@ bool readFareFile(const std::string &path, const std::string *sectionText,
         std::cerr << reader.Error().Description() << "\n";
         return false;
     }
-    if (sectionText) {
-        if (const auto refusal = CountRefusal(count, ClampSection(SectionValue(*sectionText)))) {
+    if (section) {
+        if (const auto refusal = CountRefusal(count, *section)) {
             std::cerr << *refusal << "\n";
             return false;
         }
@@ -54,10 +57,11 @@ bool readFareFile(const std::string &path, const std::string *sectionText,
 
 int check(std::vector<std::string> args)
 {
-    std::string section;
-    const bool withSection = TakeOption(args, "--section", section);
+    std::string sectionText;
+    const bool withSection = TakeOption(args, "--section", sectionText);
     if (args.size() != 1)
-        throw std::invalid_argument("usage: fbtool hy3 check FILE [--section N]");
+        throw std::invalid_argument("give one FILE");
+    const int16_t section = withSection ? SectionOption(sectionText) : 0;
     std::vector<FareRecord> records;
     int16_t count = 0;
     if (!readFareFile(args[0], withSection ? &section : nullptr, records, count, true))
@@ -81,7 +85,7 @@ int check(std::vector<std::string> args)
 int dump(const std::vector<std::string> &args)
 {
     if (args.size() != 1)
-        throw std::invalid_argument("usage: fbtool hy3 dump FILE");
+        throw std::invalid_argument("give one FILE");
     std::vector<FareRecord> records;
     int16_t count = 0;
     if (!readFareFile(args[0], nullptr, records, count, false))
@@ -197,7 +201,7 @@ int build(const std::vector<std::string> &given)
 int run(const std::vector<std::string> &args)
 {
     if (args.empty())
-        throw std::invalid_argument("usage: fbtool hy3 check|dump|build ...");
+        throw std::invalid_argument("give check, dump or build");
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "check")
         return check(rest);

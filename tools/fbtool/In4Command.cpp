@@ -62,6 +62,11 @@ int run(const std::vector<std::string> &args)
         std::cerr << "usage: fbtool in4 dump FILE\n";
         return 2;
     }
+    std::error_code ec;
+    if (std::filesystem::is_directory(args[1], ec)) {
+        std::cerr << "fbtool in4: " << args[1] << " is a folder, not a settings file\n";
+        return 1;
+    }
     std::ifstream in(args[1], std::ios::binary);
     if (!in) {
         std::cerr << "fbtool in4: cannot open " << args[1] << "\n";
@@ -72,7 +77,7 @@ int run(const std::vector<std::string> &args)
         std::cerr << "fbtool in4: cannot read " << args[1] << "\n";
         return 1;
     }
-    return fb::DumpIni(bytes, std::cout, std::cerr);
+    return fb::DumpIni(bytes, args[1], std::cout, std::cerr);
 }
 
 const fb::tool::CommandRegistration reg {

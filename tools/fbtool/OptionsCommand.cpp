@@ -24,6 +24,11 @@ int shots(const std::vector<std::string> &args)
 {
     if (args.size() != 2 || args[0] != "shots")
         throw std::invalid_argument("usage: fbtool options shots DIR");
+    std::string folderError;
+    if (!fb::tool::MakeOutputFolder(args[1], folderError)) {
+        std::cerr << "fbtool options: " << folderError << "\n";
+        return 1;
+    }
     const fb::tool::OffscreenApp app;
 
     fb::Settings settings;
@@ -48,7 +53,6 @@ int shots(const std::vector<std::string> &args)
     dialog.RefreshFromSettings();
     dialog.show();
     const QString folder = QString::fromStdString(args[1]);
-    QDir().mkpath(folder);
     for (int i = 0; i < 6; ++i) {
         dialog.Option1[i]->click();
         QApplication::processEvents();

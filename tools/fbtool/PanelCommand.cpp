@@ -65,6 +65,11 @@ int shots(const std::vector<std::string> &givenArgs)
     std::string sample;
     if (!fb::tool::TakeOption(args, "--sample", sample) || args.size() != 2 || args[0] != "shots")
         throw std::invalid_argument("usage: fbtool panel shots DIR --sample SAMPLEDIR");
+    std::string folderError;
+    if (!fb::tool::MakeOutputFolder(args[1], folderError)) {
+        std::cerr << "fbtool panel: " << folderError << "\n";
+        return 1;
+    }
     const fb::tool::OffscreenApp app;
 
     // A settings file of its own, so that no file beside the tool is read or written.
@@ -83,7 +88,6 @@ int shots(const std::vector<std::string> &givenArgs)
     fb::frmCtl &panel = session.Panel();
     fb::Form1 &board = session.Board();
     const QString folder = QString::fromStdString(args[1]);
-    QDir().mkpath(folder);
 
     for (int key : {10, 1, 2, 11, 5})
         panel.CommandButton1[static_cast<size_t>(key)]->click();

@@ -8,7 +8,9 @@
 #include "controls/ChimeiCtl_B.h"
 #include "controls/M_Degit.h"
 #include "panel/frmCtl.h"
+#include "platform/ExecutablePath.h"
 #include "resources/FontMap.h"
+#include "route/RouteRules.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,11 +35,15 @@ public:
         for (char &c : oneLine)
             if (c == '\r' || c == '\n')
                 c = ' ';
-        std::cerr << "fbtool render: " << oneLine << "\n";
+        std::cerr << "fbtool render: " << oneLine;
+        if (text == fb::NoRouteDataMessage && !lookedFor.empty())
+            std::cerr << " (" << lookedFor << " not found)";
+        std::cerr << "\n";
         ++shown;
         return buttons == fb::MsgButtons::Ok ? fb::MsgResult::Ok : fb::MsgResult::No;
     }
     int shown = 0;
+    std::string lookedFor; // the fare data file of the route being set
 };
 
 // Nobody watches the lamp test: pauses end at once, sounds are waited for.
@@ -107,7 +113,7 @@ RenderOptions parse(const std::vector<std::string> &arguments)
     o.route = digitsOf(value, 5, "--route");
     if (!fb::tool::TakeOption(args, "--section", value))
         throw std::invalid_argument("give --section S");
-    o.section = digitsOf(value, 3, "--section");
+    o.section = digitsOf(std::to_string(fb::tool::SectionOption(value)), 3, "--section");
     if (!fb::tool::TakeOption(args, "--out", o.out))
         throw std::invalid_argument("give --out FILE.png");
     if (fb::tool::TakeOption(args, "--stop", value))
@@ -197,6 +203,7 @@ int render(const RenderOptions &o)
     panel.Check2->setChecked(o.lateNight);
     select(panel.List2, o.route);
     select(panel.List3, o.section);
+    msgBox.lookedFor = fb::JoinFolder(o.dataDir, fb::RouteFileName(o.route) + ".hy3");
     panel.Command1_Click(0);
     if (msgBox.shown)
         return 1;

@@ -8,6 +8,7 @@
 #include "sound/TapeSource.h"
 #include "sound/TapeWriter.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -40,6 +41,11 @@ bool hasHighBytes(const std::string &bytes)
 
 int check(const std::string &path)
 {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::cerr << path << ": is a folder, not an announcement file\n";
+        return 1;
+    }
     std::string bytes;
     if (!readFile(path, bytes))
         return 1;

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -44,10 +45,22 @@ long number(const std::string &option, const std::string &text, long lo, long hi
     return v;
 }
 
+// A folder given for a plug-in file, said as such rather than as a file that is missing.
+bool isFolder(const std::string &path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path, ec))
+        return false;
+    std::cerr << path << ": is a folder, not a ticket plug-in\n";
+    return true;
+}
+
 int check(std::vector<std::string> args)
 {
     if (args.size() != 1)
         throw std::invalid_argument("usage: fbtool ticket check FILE");
+    if (isFolder(args[0]))
+        return 1;
     auto app = makeApplication();
     std::string error;
     if (!fb::LoadTicketPlugin(args[0], &error)) {
@@ -83,6 +96,8 @@ int draw(std::vector<std::string> args)
         = static_cast<int32_t>(number("--route", route, -2147483647L - 1, 2147483647L));
     const auto companyNo = static_cast<int16_t>(number("--company", company, -1, 32767));
 
+    if (isFolder(args[0]))
+        return 1;
     auto app = makeApplication();
     std::string error;
     const auto plugin = fb::LoadTicketPlugin(args[0], &error);

@@ -1,7 +1,10 @@
 // fbtool: the command-line companion for fare data, announcement, settings and ticket files.
 #include "Command.h"
 
+#include "route/RouteRules.h"
+
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
@@ -39,6 +42,41 @@ bool TakeFlag(std::vector<std::string> &args, const std::string &name)
     return true;
 }
 
+int16_t SectionOption(const std::string &text)
+{
+    const size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (text.size() == sign || text.find_first_not_of("0123456789", sign) != std::string::npos)
+        throw std::invalid_argument("--section must be a whole number, not '" + text + "'");
+    if (text[0] == '-')
+        return ClampSection(0);
+    // Read as route setting reads the panel's digits: the value stops at the 16-bit top.
+    return ClampSection(SectionValue(text.substr(sign)));
+}
+
+bool MakeOutputFolder(const std::string &folder, std::string &error)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path path = fs::absolute(folder, ec).lexically_normal();
+    if (fs::is_directory(path, ec))
+        return true;
+    if (fs::exists(path, ec)) {
+        error = folder + " is not a folder";
+        return false;
+    }
+    const fs::path parent
+        = path.has_filename() ? path.parent_path() : path.parent_path().parent_path();
+    if (!fs::is_directory(parent, ec)) {
+        error = "cannot make " + folder + ": its folder " + parent.string() + " does not exist";
+        return false;
+    }
+    if (!fs::create_directory(path, ec) && !fs::is_directory(path)) {
+        error = "cannot make " + folder + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
 } // namespace fb::tool
 
 namespace {
@@ -48,7 +86,8 @@ void printUsage(std::ostream &out)
     auto commands = fb::tool::Commands();
     std::sort(commands.begin(), commands.end(),
               [](const auto &a, const auto &b) { return a.name < b.name; });
-    out << "usage:\n";
+    out << "usage:\n"
+        << "  fbtool --version\n";
     for (const auto &command : commands)
         out << command.usage;
 }
@@ -62,11 +101,18 @@ int main(int argc, char **argv)
         return argc < 2 ? 2 : 0;
     }
     const std::string group = argv[1];
+    if (group == "--version") {
+        std::cout << "fbtool " << FB_VERSION << "\n";
+        return 0;
+    }
     for (const auto &command : fb::tool::Commands()) {
         if (command.name != group)
             continue;
         try {
             return command.run(std::vector<std::string>(argv + 2, argv + argc));
+        } catch (const std::invalid_argument &e) {
+            std::cerr << "fbtool " << group << ": " << e.what() << "\nusage:\n" << command.usage;
+            return 2;
         } catch (const std::exception &e) {
             std::cerr << "fbtool " << group << ": " << e.what() << "\n";
             return 2;
