@@ -7,6 +7,7 @@
 #include "controls/ChimeiCtl_B.h"
 #include "controls/M_Degit.h"
 #include "panel/BoardOptions.h"
+#include "panel/PanelPlacement.h"
 #include "panel/frmCtl.h"
 #include "platform/ExecutablePath.h"
 #include "preview/QtPluginHost.h"
@@ -22,8 +23,6 @@
 #include "sound/mdlM_Tape.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace fb {
 
@@ -128,11 +127,8 @@ void Session::Start()
     m_panel->show();
     m_panel->raise();
     m_board->move(0, 0);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize frame = m_panel->frameGeometry().size();
-        m_panel->move(area.right() + 1 - frame.width(), area.bottom() + 1 - frame.height());
-    }
+    // By its frame, which the window manager adds only after the show.
+    m_panel->Placement().PlaceAtCorner();
     m_board->update();
 
     LoadSettings();

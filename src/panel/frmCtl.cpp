@@ -6,6 +6,7 @@
 #include "board/PictureLoader.h"
 #include "controls/ChimeiCtl_B.h"
 #include "panel/PanelKeys.h"
+#include "panel/PanelPlacement.h"
 #include "panel/PanelStyle.h"
 #include "platform/Clock.h"
 #include "platform/ExecutablePath.h"
@@ -83,6 +84,7 @@ frmCtl::frmCtl(PanelServices services, Form1 &board, QWidget *parent)
     buildOperationControls();
     buildPreviewPane();
     m_keys = new PanelKeys(*this, m_board);
+    m_placement = new PanelPlacement(*this, [this] { return m_board.frameGeometry(); });
 
     // The board's caption names the model: the executable.
     m_board.setWindowTitle(QStringLiteral("ハルモアシステム - 型番:")
@@ -255,6 +257,7 @@ CtrlDataInfo frmCtl::GetCtrlDataInfo() const
 void frmCtl::SetPanelPosition(int32_t left, int32_t top)
 {
     setGeometry(QRect(QPoint(left / 15, top / 15), size()));
+    m_placement->KeepClearOfBoard();
 }
 
 void frmCtl::SetScrollSpeed(int16_t value)

@@ -28,6 +28,7 @@ class DataIo;
 class Form1;
 class MsgBox;
 class PanelKeys;
+class PanelPlacement;
 class RouteOperation;
 class SeirikenPreviewBox;
 class SoundPlayer;
@@ -68,6 +69,8 @@ public:
     void Operate(const OperatorAction &action, OperatorQueue::Done done = {});
     // The keys of the panel and the board; another window can be given them.
     PanelKeys &Keys() { return *m_keys; }
+    // Where the panel goes on the screen once its frame is known.
+    PanelPlacement &Placement() { return *m_placement; }
     // True while an operator action runs.
     bool Operating() const { return m_queue.Busy(); }
     // The control an action works, whose enabled state decides whether it runs.
@@ -165,6 +168,7 @@ private:
     RouteOperation *m_operation = nullptr;
     OperatorQueue m_queue;
     PanelKeys *m_keys = nullptr;
+    PanelPlacement *m_placement = nullptr;
     QButtonGroup m_backlightGroup;
     QLabel *Label4 = nullptr;
 };

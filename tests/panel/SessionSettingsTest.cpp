@@ -4,6 +4,7 @@
 #include "controls/M_Degit.h"
 #include "settings/frmOption.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -44,6 +45,7 @@ TEST(SessionStart, WithoutSettingsFileTheDefaultsAndCornersHold)
     Form1 &board = s.session->Board();
     EXPECT_EQ(board.pos(), QPoint(0, 0));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QApplication::processEvents(); // the panel is placed once it is framed and shown
     EXPECT_EQ(s.panel().frameGeometry().bottomRight(), screen.bottomRight());
     EXPECT_TRUE(s.panel().isVisible());
     EXPECT_TRUE(board.isVisible());

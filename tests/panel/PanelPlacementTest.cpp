@@ -1,0 +1,48 @@
+#include "panel/PanelPlacement.h"
+
+#include <QMargins>
+
+#include <gtest/gtest.h>
+
+namespace fb {
+namespace {
+
+// Where the panel's frame lands for a board at the top left of a 1024 x 768 screen (wider
+// where said), with a window manager's frame of a 20-pixel title bar and 1-pixel borders.
+TEST(PanelPlacement, FrameOnTheScreenAndClearOfTheBoard)
+{
+    const QRect board(0, 0, 690, 248);
+    const QMargins margins(1, 20, 1, 1);
+    struct Case
+    {
+        const char *what;
+        QPoint client; // the inside's top left, as restored
+        bool atCorner;
+        QPoint frame; // where the frame's top left goes
+        int screenWidth = 1024;
+    };
+    const Case cases[] = {
+        {"first start: the corner by the frame", {0, 0}, true, {1024 - 355, 768 - 194}},
+        {"the sample: title bar under the board", {0, 262}, false, {0, 248}},
+        {"under the board with room", {100, 300}, false, {99, 280}},
+        {"beside the board, its border under it", {690, 40}, false, {690, 20}, 1280},
+        {"the inside over the board: the operator's place", {200, 100}, false, {199, 80}},
+        {"pushed down and kept on the screen", {0, 252}, false, {0, 248}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect client(c.client, QSize(353, 173));
+        const QRect screen(0, 0, c.screenWidth, 768);
+        EXPECT_EQ(PanelPlacement::FramePlace(client.marginsAdded(margins), client, board, screen,
+                                             c.atCorner),
+                  c.frame);
+    }
+    // A short screen: the pushed frame keeps its bottom on it.
+    const QRect client(0, 262, 353, 173);
+    EXPECT_EQ(PanelPlacement::FramePlace(client.marginsAdded(margins), client, board,
+                                         QRect(0, 0, 800, 400), false),
+              QPoint(0, 400 - 194));
+}
+
+} // namespace
+} // namespace fb
