@@ -143,7 +143,31 @@ IniIoContext Session::iniContext()
 
 void Session::SaveSettings()
 {
-    SaveIni(iniContext());
+    if (!m_runFolders) {
+        SaveIni(iniContext());
+        return;
+    }
+    Settings kept = m_settings;
+    if (kept.FareDataDir == m_runFolders->given)
+        kept.FareDataDir = m_runFolders->savedFare;
+    if (kept.TapeDataDir == m_runFolders->given)
+        kept.TapeDataDir = m_runFolders->savedTape;
+    IniIoContext context = iniContext();
+    SaveIni({context.Windows, kept, context.Colors, context.Box, context.Writer, context.AppTitle,
+             context.Path});
+}
+
+void Session::SetDataFolders(const std::string &folder)
+{
+    m_settings.FareDataDir = folder;
+    m_settings.TapeDataDir = folder;
+    m_options->RefreshFromSettings();
+}
+
+void Session::UseDataFoldersForThisRun(const std::string &folder)
+{
+    m_runFolders = RunFolders {folder, m_settings.FareDataDir, m_settings.TapeDataDir};
+    SetDataFolders(folder);
 }
 
 void Session::LoadSettings()

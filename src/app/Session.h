@@ -16,6 +16,7 @@
 #include "sound/mdlSndAPI.h"
 
 #include <memory>
+#include <optional>
 
 namespace fb {
 
@@ -65,6 +66,12 @@ public:
     void SaveSettings();
     void LoadSettings();
 
+    // The fare and tape data folders: kept as the operator's own settings.
+    void SetDataFolders(const std::string &folder);
+    // The same folder for this run only: what was saved before is saved again at the end,
+    // unless the operator chooses other folders in the options meanwhile.
+    void UseDataFoldersForThisRun(const std::string &folder);
+
     // IniWindows
     DegitInfo GetDegitInfo(int i) const override;
     void SetDegitInfo(int i, const DegitInfo &info) override;
@@ -94,6 +101,15 @@ private:
     void showVersion();
 
     IniIoContext iniContext();
+
+    // The data folders given for this run, and those saved before it.
+    struct RunFolders
+    {
+        std::string given;
+        std::string savedFare;
+        std::string savedTape;
+    };
+    std::optional<RunFolders> m_runFolders;
 
     std::unique_ptr<SdlAudioOut> m_realAudio;
     QtMsgBox m_realMsgBox;

@@ -1,5 +1,8 @@
+#include "app/CommandLine.h"
+#include "app/Program.h"
 #include "app/Session.h"
 #include "panel/frmCtl.h"
+#include "platform/QtTranslation.h"
 #include "platform/SessionBus.h"
 #include "resources/FontMap.h"
 
@@ -8,12 +11,22 @@
 int main(int argc, char **argv)
 {
     fb::NoSessionBusAutolaunch();
+    // Before the application: the help and the version need no display.
+    const fb::CommandLine line = fb::ReadCommandLine(argc, argv);
+    if (line.exitStatus) {
+        fb::PrintAnswer(line);
+        return *line.exitStatus;
+    }
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("fareboard"));
+    QApplication::setApplicationVersion(QStringLiteral(FB_VERSION));
     // The control panel's close is the only way out: it asks, saves and ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    fb::InstallQtJapanese();
     fb::InstallFontSubstitutions();
-    fb::Session session;
-    QObject::connect(&session.Panel(), &fb::frmCtl::shutDown, &app, [] { QApplication::exit(0); });
-    session.Start();
+    fb::Program program(line.options);
+    QObject::connect(&program.Running().Panel(), &fb::frmCtl::shutDown, &app,
+                     [] { QApplication::exit(0); });
+    program.Start();
     return app.exec();
 }

@@ -1,0 +1,183 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace fb {
+
+namespace {
+
+// Qt's own options, which the application takes: those with a value, then the flags.
+const char *const QtValueOptions[] = {"platform",
+                                      "platformpluginpath",
+                                      "platformtheme",
+                                      "plugin",
+                                      "qwindowgeometry",
+                                      "qwindowicon",
+                                      "qwindowtitle",
+                                      "display",
+                                      "geometry",
+                                      "title",
+                                      "name",
+                                      "style",
+                                      "stylesheet",
+                                      "session",
+                                      "qmljsdebugger"};
+const char *const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+// The name of a Qt option in arg ("-platform", "--style=fusion"), or empty.
+QString qtOptionName(const QString &arg)
+{
+    if (!arg.startsWith(QLatin1Char('-')))
+        return {};
+    QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+    name = name.left(name.indexOf(QLatin1Char('=')));
+    return name;
+}
+
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    QStringList kept;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString name = i == 0 ? QString() : qtOptionName(arguments[i]);
+        const bool hasValue = std::any_of(std::begin(QtValueOptions), std::end(QtValueOptions),
+                                          [&](const char *o) { return name == QLatin1String(o); });
+        const bool flag = std::any_of(std::begin(QtFlags), std::end(QtFlags),
+                                      [&](const char *o) { return name == QLatin1String(o); });
+        if (hasValue && !arguments[i].contains(QLatin1Char('=')))
+            ++i; // its value too
+        else if (!hasValue && !flag)
+            kept << arguments[i];
+    }
+    return kept;
+}
+
+CommandLine answer(int status, const QString &text)
+{
+    CommandLine line;
+    line.exitStatus = status;
+    line.text = text;
+    return line;
+}
+
+bool digitsOnly(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(text).hasMatch();
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Simulates the fare display board of a Japanese route bus and its control panel.\n"
+        "Qt's own options, such as -platform NAME, are passed on to Qt."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption data(QStringLiteral("data"),
+                                  QStringLiteral("The fare and tape data folders for this run."),
+                                  QStringLiteral("DIR"));
+    const QCommandLineOption settings(
+        QStringLiteral("settings"),
+        QStringLiteral("The settings file to read and write (made on quit if missing)."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption route(
+        QStringLiteral("route"),
+        QStringLiteral("After start-up, type route R on the keypad and press its reset."),
+        QStringLiteral("R"));
+    const QCommandLineOption section(QStringLiteral("section"),
+                                     QStringLiteral("The section typed with --route."),
+                                     QStringLiteral("S"));
+    const QCommandLineOption scale(QStringLiteral("scale"),
+                                   QStringLiteral("The board N times its size, 1 to 4."),
+                                   QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption fullScreen(
+        QStringLiteral("fullscreen"),
+        QStringLiteral("The board fills its screen (F11 or Esc: back to the window; F12 hides "
+                       "and shows the panel)."));
+    const QCommandLineOption noSound(QStringLiteral("no-sound"),
+                                     QStringLiteral("Open no audio device; sounds keep their "
+                                                    "length in silence."));
+    parser.addOptions({data, settings, route, section, scale, fullScreen, noSound});
+
+    // Named fareboard however the executable was called.
+    const QString called = QCoreApplication::arguments().value(0);
+    auto usage = [&] {
+        QString help = parser.helpText();
+        if (!called.isEmpty())
+            help.replace(QStringLiteral("Usage: ") + called, QStringLiteral("Usage: fareboard"));
+        return help;
+    };
+    auto mistake = [&](const QString &what) {
+        return answer(2, QStringLiteral("fareboard: ") + what + QLatin1Char('\n') + usage());
+    };
+
+    if (!parser.parse(withoutQtOptions(arguments)))
+        return mistake(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        return answer(0, usage());
+    if (parser.isSet(QStringLiteral("version")))
+        return answer(0, QStringLiteral("fareboard ") + QStringLiteral(FB_VERSION) + u'\n');
+    if (!parser.positionalArguments().isEmpty())
+        return mistake(
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+
+    CommandLine line;
+    ProgramOptions &o = line.options;
+    if (parser.isSet(data)) {
+        o.dataDir = parser.value(data);
+        if (!QFileInfo(o.dataDir).isDir())
+            return mistake(QStringLiteral("--data: no folder '%1'").arg(o.dataDir));
+    }
+    if (parser.isSet(settings)) {
+        o.settingsFile = parser.value(settings);
+        const QFileInfo file(o.settingsFile);
+        if (file.isDir() || !file.absoluteDir().exists())
+            return mistake(
+                QStringLiteral("--settings: '%1' cannot be a settings file").arg(o.settingsFile));
+    }
+    o.route = parser.value(route);
+    o.section = parser.value(section);
+    if (parser.isSet(route) && !digitsOnly(o.route))
+        return mistake(
+            QStringLiteral("--route takes the digits of a route, not '%1'").arg(o.route));
+    if (parser.isSet(section) && !digitsOnly(o.section))
+        return mistake(
+            QStringLiteral("--section takes the digits of a section, not '%1'").arg(o.section));
+    if (parser.isSet(section) && !parser.isSet(route))
+        return mistake(QStringLiteral("--section goes with --route"));
+    bool whole = false;
+    o.scale = parser.value(scale).toInt(&whole);
+    if (!whole || o.scale < 1 || o.scale > 4)
+        return mistake(QStringLiteral("--scale takes 1 to 4, not '%1'").arg(parser.value(scale)));
+    o.fullScreen = parser.isSet(fullScreen);
+    o.noSound = parser.isSet(noSound);
+    return line;
+}
+
+CommandLine ReadCommandLine(int argc, char **argv)
+{
+    if (QCoreApplication::instance())
+        return ParseCommandLine(QCoreApplication::arguments());
+    QCoreApplication probe(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("fareboard"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(FB_VERSION));
+    return ParseCommandLine(QCoreApplication::arguments());
+}
+
+void PrintAnswer(const CommandLine &line)
+{
+    std::FILE *stream = line.exitStatus == 0 ? stdout : stderr;
+    std::fputs(line.text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+} // namespace fb

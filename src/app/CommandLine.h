@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace fb {
+
+// What the program is asked to do for this run.
+struct ProgramOptions
+{
+    QString dataDir; // the fare and tape data folders for this run; empty: the saved ones
+    QString settingsFile; // empty: the usual place
+    QString route; // typed on the keypad after start-up, then its リセット; empty: none
+    QString section;
+    int scale = 1; // the board window N times its size
+    bool fullScreen = false;
+    bool noSound = false;
+};
+
+// The command line read: the options of a run, or an answer to print and an exit status
+// (0 for --help and --version on standard output, 2 for a mistake with the usage on
+// standard error).
+struct CommandLine
+{
+    ProgramOptions options;
+    std::optional<int> exitStatus;
+    QString text;
+};
+
+// Reads the arguments (the program first). Qt's own options, such as -platform NAME, are
+// left for the application. Needs a QCoreApplication.
+CommandLine ParseCommandLine(const QStringList &arguments);
+// The same from main()'s arguments, in an application of its own that ends before the
+// program's starts, so that the help and the version need no display.
+CommandLine ReadCommandLine(int argc, char **argv);
+// Prints the answer of a command line that ends the program.
+void PrintAnswer(const CommandLine &line);
+
+} // namespace fb

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "app/Session.h"
+#include "platform/Clock.h"
+
+#include <memory>
+
+namespace fb {
+
+class ScaledBoard;
+class SilentAudioOut;
+
+// The running program as its command line asks: the session with its settings file and its
+// sound, the data folders, the board enlarged or on the whole screen, and a route typed in.
+class Program
+{
+public:
+    // seams: the platform services, as for a session; the options choose the audio output
+    // and the settings file where they say so.
+    explicit Program(ProgramOptions options, SessionSeams seams = {});
+    ~Program();
+
+    // The board's start-up, then what the options add to it.
+    void Start();
+
+    Session &Running() { return *m_session; }
+    // The enlarged board, when the options ask for one.
+    ScaledBoard *Enlarged() { return m_enlarged.get(); }
+
+private:
+    void typeRoute();
+    void togglePanel();
+
+    ProgramOptions m_options;
+    SystemClock m_clock;
+    std::unique_ptr<SilentAudioOut> m_silence;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<ScaledBoard> m_enlarged;
+};
+
+} // namespace fb

@@ -1,0 +1,86 @@
+#include "app/CommandLine.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace fb {
+namespace {
+
+CommandLine parse(QStringList args)
+{
+    args.prepend(QStringLiteral("/opt/bin/fareboard"));
+    return ParseCommandLine(args);
+}
+
+QStringList words(const char *text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+TEST(CommandLine, HelpAndVersionAnswerAndEnd)
+{
+    const CommandLine help = parse({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_TRUE(help.text.startsWith(QStringLiteral("Usage: fareboard [options]")))
+        << help.text.toStdString();
+    EXPECT_TRUE(help.text.contains(QStringLiteral("--fullscreen")));
+    const CommandLine version = parse({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.text, QStringLiteral("fareboard " FB_VERSION "\n"));
+}
+
+TEST(CommandLine, ReadsEveryOptionAndLeavesQtItsOwn)
+{
+    test::TempDir dir;
+    const QString folder = QString::fromStdString(dir.path().string());
+    const CommandLine line
+        = parse({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--data"),
+                 folder, QStringLiteral("--settings"), folder + QStringLiteral("/run.in4"),
+                 QStringLiteral("--route"), QStringLiteral("12"), QStringLiteral("--section"),
+                 QStringLiteral("5"), QStringLiteral("--scale"), QStringLiteral("3"),
+                 QStringLiteral("--style=fusion"), QStringLiteral("--fullscreen"),
+                 QStringLiteral("--no-sound"), QStringLiteral("-reverse")});
+    ASSERT_FALSE(line.exitStatus) << line.text.toStdString();
+    const ProgramOptions &o = line.options;
+    EXPECT_EQ(o.dataDir, folder);
+    EXPECT_EQ(o.settingsFile, folder + QStringLiteral("/run.in4"));
+    EXPECT_EQ(o.route, QStringLiteral("12"));
+    EXPECT_EQ(o.section, QStringLiteral("5"));
+    EXPECT_EQ(o.scale, 3);
+    EXPECT_TRUE(o.fullScreen);
+    EXPECT_TRUE(o.noSound);
+
+    const CommandLine plain = parse({});
+    ASSERT_FALSE(plain.exitStatus);
+    EXPECT_EQ(plain.options.scale, 1);
+    EXPECT_FALSE(plain.options.fullScreen || plain.options.noSound);
+    EXPECT_TRUE(plain.options.route.isEmpty() && plain.options.dataDir.isEmpty());
+}
+
+TEST(CommandLine, MistakesGiveTheUsageAndStatus2)
+{
+    const char *const cases[] = {
+        "--scale 0",
+        "--scale 5",
+        "--scale two",
+        "--route 1a",
+        "--route 12 --section x",
+        "--section 3",
+        "--bogus",
+        "stray",
+        "--data /nonexistent/folder",
+        "--settings /nonexistent/folder/x.in4",
+        "--route",
+    };
+    for (const char *c : cases) {
+        SCOPED_TRACE(c);
+        const CommandLine line = parse(words(c));
+        EXPECT_EQ(line.exitStatus, 2);
+        EXPECT_TRUE(line.text.startsWith(QStringLiteral("fareboard: "))) << line.text.toStdString();
+        EXPECT_TRUE(line.text.contains(QStringLiteral("Usage: fareboard [options]")));
+    }
+}
+
+} // namespace
+} // namespace fb
