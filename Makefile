@@ -11,6 +11,7 @@ PACKAGES := cmake g++ make pkg-config \
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev \
     libmecab-dev mecab-ipadic mecab-ipadic-utf8 mecab-utils libespeak-ng-dev espeak-ng-data \
     libzint-dev libzip-dev fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho \
+    qt6-translations-l10n \
     libgtest-dev libgmock-dev libbenchmark-dev sox lame clang-format xvfb libx11-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -7,20 +7,21 @@
 
 namespace fb {
 
-bool InstallQtJapanese()
+QTranslator *InstallQtJapanese()
 {
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
-        return false;
+        return nullptr;
     // Owned by the application, which uses it as long as it runs.
     auto *translator = new QTranslator(app);
     if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                           QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
-        return false;
+        return nullptr;
     }
-    return QCoreApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(translator);
+    return translator;
 }
 
 } // namespace fb
