@@ -3,6 +3,9 @@
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# make install: where to, and (for packaging) under which staging folder.
+PREFIX ?= /usr/local
+DESTDIR ?=
 
 # Everything the build, the tests and the program need at run time.
 PACKAGES := cmake g++ make pkg-config \
@@ -11,13 +14,13 @@ PACKAGES := cmake g++ make pkg-config \
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev \
     libmecab-dev mecab-ipadic mecab-ipadic-utf8 mecab-utils libespeak-ng-dev espeak-ng-data \
     libzint-dev libzip-dev fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho \
-    qt6-translations-l10n \
+    qt6-translations-l10n help2man \
     libgtest-dev libgmock-dev libbenchmark-dev sox lame clang-format xvfb libx11-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: all deps build run test bench format clean
+.PHONY: all deps build run test bench install format clean
 
 all: build
 
@@ -45,6 +48,9 @@ run: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 	    ctest --output-on-failure -j $(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 # Every benchmark, then one table of their headline figures and the goals set for them.
 BENCH_RESULTS = $(abspath $(BUILD_DIR))/bench/results.tsv
