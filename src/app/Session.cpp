@@ -162,6 +162,8 @@ void Session::SetDataFolders(const std::string &folder)
     m_settings.FareDataDir = folder;
     m_settings.TapeDataDir = folder;
     m_options->RefreshFromSettings();
+    // As the options' OK applies them: the tape folder brings its readings.
+    SetProp();
 }
 
 void Session::UseDataFoldersForThisRun(const std::string &folder)
