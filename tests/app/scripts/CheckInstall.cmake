@@ -13,6 +13,7 @@ endif()
 set(root ${STAGE}/usr/local)
 foreach(file bin/fareboard bin/fbtool
              share/fareboard/sample/12.hy3 share/fareboard/sample/12tp.csv
+             share/fareboard/sample/readings.csv
              share/fareboard/sample/plain.4SP share/fareboard/sample/sounds/step_chime.wav
              share/applications/fareboard.desktop
              share/icons/hicolor/256x256/apps/fareboard.png
