@@ -17,6 +17,8 @@ int main(int argc, char **argv)
         fb::PrintAnswer(line);
         return *line.exitStatus;
     }
+    // Qt's own pickers, which speak the Japanese of its translation whatever the desktop's.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fareboard"));
     QApplication::setApplicationVersion(QStringLiteral(FB_VERSION));
