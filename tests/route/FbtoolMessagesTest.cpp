@@ -68,7 +68,6 @@ TEST_F(FbtoolMessages, SectionsAreWholeNumbersClampedAsThePanelClampsThem)
         SCOPED_TRACE(bad);
         EXPECT_EQ(run(check + "'" + bad + "'"), 2);
         EXPECT_NE(err().find("--section must be a whole number"), std::string::npos) << err();
-        EXPECT_NE(err().find("usage:\n  fbtool hy3 check FILE [--section N]"), std::string::npos);
     }
     for (const char *first : {"0", "-4", "+1", "0001"}) {
         SCOPED_TRACE(first);

@@ -60,7 +60,7 @@ int check(std::vector<std::string> args)
     std::string sectionText;
     const bool withSection = TakeOption(args, "--section", sectionText);
     if (args.size() != 1)
-        throw std::invalid_argument("give one FILE");
+        throw std::invalid_argument("usage: fbtool hy3 check FILE [--section N]");
     const int16_t section = withSection ? SectionOption(sectionText) : 0;
     std::vector<FareRecord> records;
     int16_t count = 0;
@@ -85,7 +85,7 @@ int check(std::vector<std::string> args)
 int dump(const std::vector<std::string> &args)
 {
     if (args.size() != 1)
-        throw std::invalid_argument("give one FILE");
+        throw std::invalid_argument("usage: fbtool hy3 dump FILE");
     std::vector<FareRecord> records;
     int16_t count = 0;
     if (!readFareFile(args[0], nullptr, records, count, false))
@@ -201,7 +201,7 @@ int build(const std::vector<std::string> &given)
 int run(const std::vector<std::string> &args)
 {
     if (args.empty())
-        throw std::invalid_argument("give check, dump or build");
+        throw std::invalid_argument("usage: fbtool hy3 check|dump|build ...");
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "check")
         return check(rest);

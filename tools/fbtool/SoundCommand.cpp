@@ -17,6 +17,10 @@
 
 namespace {
 
+const char *const Usage
+    = "  fbtool sound info FILE...             type, length and peak as the player decodes them\n"
+      "  fbtool sound play FILE [--channel S1] play a file synchronously, as PlaySnd does\n";
+
 // No windows here: a wait is a sleep.
 class SleepingWaiter : public fb::Waiter
 {
@@ -88,6 +92,10 @@ int play(std::vector<std::string> args)
 
 int run(const std::vector<std::string> &args)
 {
+    if (args.empty()) {
+        std::cerr << "usage:\n" << Usage;
+        return 2;
+    }
     if (args.size() >= 2 && args[0] == "info")
         return info({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "play")
@@ -95,10 +103,6 @@ int run(const std::vector<std::string> &args)
     throw std::invalid_argument("expected info or play");
 }
 
-const fb::tool::CommandRegistration reg {
-    {"sound",
-     "  fbtool sound info FILE...             type, length and peak as the player decodes them\n"
-     "  fbtool sound play FILE [--channel S1] play a file synchronously, as PlaySnd does\n",
-     run}};
+const fb::tool::CommandRegistration reg {{"sound", Usage, run}};
 
 } // namespace

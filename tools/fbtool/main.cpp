@@ -110,9 +110,6 @@ int main(int argc, char **argv)
             continue;
         try {
             return command.run(std::vector<std::string>(argv + 2, argv + argc));
-        } catch (const std::invalid_argument &e) {
-            std::cerr << "fbtool " << group << ": " << e.what() << "\nusage:\n" << command.usage;
-            return 2;
         } catch (const std::exception &e) {
             std::cerr << "fbtool " << group << ": " << e.what() << "\n";
             return 2;
