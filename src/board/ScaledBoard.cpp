@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -26,7 +27,7 @@ ScaledBoard::ScaledBoard(Form1 &board, int scale)
     // The board goes on living as a window that is never put on the screen: it keeps its
     // place and its size, and every change to it still asks for a repaint, which shows here.
     m_board.setAttribute(Qt::WA_DontShowOnScreen);
-    m_board.installEventFilter(this);
+    watch(&m_board);
     m_board.SetMoveStarter([this] {
         if (!m_fullScreen && windowHandle())
             windowHandle()->startSystemMove();
@@ -35,8 +36,17 @@ ScaledBoard::ScaledBoard(Form1 &board, int scale)
 
 ScaledBoard::~ScaledBoard()
 {
+    for (QWidget *w : m_board.findChildren<QWidget *>())
+        w->removeEventFilter(this);
     m_board.removeEventFilter(this);
     m_board.SetMoveStarter({});
+}
+
+void ScaledBoard::watch(QWidget *widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        child->installEventFilter(this);
 }
 
 QRect ScaledBoard::BoardArea() const
@@ -92,10 +102,18 @@ void ScaledBoard::resizeEvent(QResizeEvent *)
 
 void ScaledBoard::paintEvent(QPaintEvent *)
 {
+    m_rendering = true; // the board's paints from here on are ours
     if (m_stale || m_picture.size() != m_board.size() * m_shownScale) {
         m_picture = RenderAtScale(m_board, m_shownScale);
         m_stale = false;
+    } else if (!m_changed.isEmpty()) {
+        // Only what the board repainted: a scrolling name redraws its own strip, not the board.
+        m_picture.setDevicePixelRatio(m_shownScale);
+        m_board.render(&m_picture, m_changed.boundingRect().topLeft(), m_changed);
+        m_picture.setDevicePixelRatio(1);
     }
+    m_changed = QRegion();
+    m_rendering = false;
     QPainter p(this);
     const QRect area = BoardArea();
     if (area != rect()) {
@@ -109,9 +127,40 @@ void ScaledBoard::paintEvent(QPaintEvent *)
 
 bool ScaledBoard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_board && event->type() == QEvent::UpdateRequest) {
-        m_stale = true;
-        update(BoardArea());
+    switch (event->type()) {
+    case QEvent::UpdateRequest:
+        if (watched == &m_board && !m_syncing) {
+            // The board brings itself up to date and paints what changed; should it paint
+            // nothing (a platform that draws no hidden window), the whole board is drawn anew.
+            m_syncing = true;
+            m_boardPainted = false;
+            QCoreApplication::sendEvent(&m_board, event);
+            m_syncing = false;
+            if (!m_boardPainted) {
+                m_stale = true;
+                update(BoardArea());
+            }
+            return true;
+        }
+        break;
+    case QEvent::Paint:
+        if (!m_rendering) {
+            auto *widget = static_cast<QWidget *>(watched);
+            const QRegion changed = static_cast<QPaintEvent *>(event)->region().translated(
+                widget->mapTo(&m_board, QPoint(0, 0)));
+            m_changed += changed;
+            m_boardPainted = true;
+            const QRect on = changed.boundingRect();
+            update(QRect(BoardArea().topLeft() + on.topLeft() * m_shownScale,
+                         on.size() * m_shownScale));
+        }
+        break;
+    case QEvent::ChildAdded:
+        if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
+            watch(child);
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }

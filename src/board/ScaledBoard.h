@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 namespace fb {
@@ -47,13 +48,19 @@ private:
     // Sends the press, release, move or double click to the board's widget under it.
     void forward(QMouseEvent *event);
     void fitToScreen();
+    // Follows the board's paints, by which it tells what changed.
+    void watch(QWidget *widget);
 
     Form1 &m_board;
     int m_windowScale;
     int m_shownScale;
     bool m_fullScreen = false;
-    QImage m_picture; // the board as last drawn; redrawn when it changes
-    bool m_stale = true;
+    QImage m_picture; // the board as last drawn, at the scale shown
+    bool m_stale = true; // draw it all anew
+    QRegion m_changed; // what the board repainted since, in its own pixels
+    bool m_rendering = false;
+    bool m_syncing = false;
+    bool m_boardPainted = false;
     QPointer<QWidget> m_mouseTarget; // the widget a press went to, for its move and release
 };
 

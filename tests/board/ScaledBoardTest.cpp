@@ -1,6 +1,7 @@
 #include "board/ScaledBoard.h"
 #include "board/BoardImage.h"
 #include "board/Form1.h"
+#include "controls/ChimeiCtl_B.h"
 #include "controls/M_Degit.h"
 #include "support/FixedClock.h"
 #include "support/RecordingMsgBox.h"
@@ -77,6 +78,34 @@ TEST_F(ScaledBoardTest, ShowsTheBoardAtItsScaleAndFollowsItsChanges)
     const QImage after = shown();
     const QRect digit(board.Degit[15]->geometry().topLeft() * 2, board.Degit[15]->size() * 2);
     EXPECT_NE(after.copy(digit), before.copy(digit));
+    EXPECT_EQ(after, RenderAtScale(board, 2).convertToFormat(QImage::Format_RGB32));
+}
+
+// Counts the paints of a widget.
+struct PaintCounter : QObject
+{
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
+
+// The window redraws what the board repainted, not the whole board: a scrolling name costs
+// its strip only, and the picture stays the board's, dot for dot.
+TEST_F(ScaledBoardTest, AChangeRedrawsOnlyWhatChanged)
+{
+    (void)shown();
+    PaintCounter elsewhere;
+    board.Degit[1]->installEventFilter(&elsewhere);
+    board.Degit[15]->SetValue(int16_t {1280});
+    board.SetChimei("中央総合病院前通り");
+    board.ChimeiCtl->AdvanceScroll(2500);
+    QApplication::processEvents();
+    const QImage after = shown();
+    EXPECT_EQ(elsewhere.paints, 0) << "an unchanged digit was drawn again";
+    board.Degit[1]->removeEventFilter(&elsewhere);
     EXPECT_EQ(after, RenderAtScale(board, 2).convertToFormat(QImage::Format_RGB32));
 }
 
