@@ -58,12 +58,8 @@ Program::~Program() = default;
 void Program::Start()
 {
     // Shown before the panel, so that the window manager knows the window the panel belongs to.
-    if (m_enlarged) {
-        if (m_options.fullScreen)
-            m_enlarged->SetFullScreen(true);
-        else
-            m_enlarged->show();
-    }
+    if (m_enlarged)
+        m_enlarged->show();
     m_session->Start();
     if (!m_options.dataDir.isEmpty()) {
         m_session->UseDataFoldersForThisRun(m_options.dataDir.toStdString());
@@ -73,8 +69,12 @@ void Program::Start()
         if (!sample.empty())
             m_session->SetDataFolders(sample);
     }
-    if (m_enlarged && !m_enlarged->FullScreen())
-        m_enlarged->move(m_session->Board().pos()); // where the settings put the board
+    if (m_enlarged) {
+        // Where the settings put the board, and so on the screen it is on.
+        m_enlarged->move(m_session->Board().pos());
+        if (m_options.fullScreen)
+            m_enlarged->SetFullScreen(true);
+    }
     if (!m_options.route.isEmpty())
         QTimer::singleShot(0, &m_session->Panel(), [this] { typeRoute(); });
 }
