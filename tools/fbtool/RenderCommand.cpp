@@ -4,6 +4,7 @@
 #include "OffscreenApp.h"
 
 #include "app/Session.h"
+#include "board/BoardImage.h"
 #include "board/Form1.h"
 #include "controls/ChimeiCtl_B.h"
 #include "controls/M_Degit.h"
@@ -174,7 +175,7 @@ bool stepTo(fb::Session &session, int target)
 
 int render(const RenderOptions &o)
 {
-    const fb::tool::OffscreenApp app(o.scale);
+    const fb::tool::OffscreenApp app;
 
     // A settings file that does not exist: the board starts with the model's defaults.
     QTemporaryDir scratch;
@@ -216,8 +217,7 @@ int render(const RenderOptions &o)
         return 1;
     session.Board().ChimeiCtl->AdvanceScroll(o.advanceMs);
 
-    QImage picture = session.Board().grab().toImage();
-    picture.setDevicePixelRatio(1); // every device pixel, as a screen at that scale shows it
+    const QImage picture = fb::RenderAtScale(session.Board(), o.scale);
     if (!picture.save(QString::fromStdString(o.out), "PNG")) {
         std::cerr << "fbtool render: cannot write " << o.out << "\n";
         return 1;
