@@ -28,7 +28,7 @@ namespace fb {
 
 Session::Session(SessionSeams seams)
     : m_realAudio(seams.audioOut ? nullptr : std::make_unique<SdlAudioOut>())
-    , m_msgBox(seams.msgBox ? *seams.msgBox : static_cast<MsgBox &>(m_realMsgBox))
+    , m_shownMsgBox(seams.msgBox ? *seams.msgBox : static_cast<MsgBox &>(m_realMsgBox))
     , m_waiter(seams.waiter ? *seams.waiter : static_cast<Waiter &>(m_realWaiter))
     , m_clock(seams.clock ? *seams.clock : static_cast<const Clock &>(m_realClock))
     , m_fileDialogs(seams.fileDialogs ? *seams.fileDialogs

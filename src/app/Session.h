@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/FileReplacer.h"
+#include "platform/MessageCapture.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtFolderOpener.h"
 #include "platform/QtMsgBox.h"
@@ -63,6 +64,9 @@ public:
     mdlM_Tape &TapeModule() { return *m_tape; }
     const RouteState &Route() const { return m_route; }
     const DataIo &Fares() const { return m_dataIo; }
+    RouteOperation &Operation() { return *m_operation; }
+    // Every message box of the system passes here, so that a caller can hold them back.
+    MessageCapture &Messages() { return m_msgBox; }
     void SaveSettings();
     void LoadSettings();
 
@@ -117,7 +121,8 @@ private:
     SystemClock m_realClock;
     QtFileDialogs m_realFileDialogs;
     QtFolderOpener m_realFolderOpener;
-    MsgBox &m_msgBox;
+    MsgBox &m_shownMsgBox;
+    MessageCapture m_msgBox {m_shownMsgBox};
     Waiter &m_waiter;
     const Clock &m_clock;
     FileDialogs &m_fileDialogs;

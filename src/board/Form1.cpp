@@ -236,6 +236,7 @@ void Form1::ShowTimeOfDay(const std::string &hhmmss)
 void Form1::SetDegitValue(int16_t index, const DegitValue &value)
 {
     Degit.at(static_cast<size_t>(index))->SetValue(value);
+    m_written.at(static_cast<size_t>(index)) = value;
 }
 
 void Form1::ResetDegit(int16_t index, bool lit)

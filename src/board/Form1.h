@@ -57,6 +57,13 @@ public:
     // Starts the window manager's move of the board; tests watch it instead.
     void SetMoveStarter(std::function<void()> starter) { m_moveStarter = std::move(starter); }
 
+    // The value last written to Degit(index), 1..40, by the refresh or the lamp test's end;
+    // unlike Degit(index).Value it survives the blanking of display clear.
+    const DegitValue &WrittenValue(int16_t index) const
+    {
+        return m_written.at(static_cast<size_t>(index));
+    }
+
     // What a clock tick shows for a time of day "hh:mm:ss".
     void ShowTimeOfDay(const std::string &hhmmss);
 
@@ -80,6 +87,7 @@ private:
     QImage m_picture;
     QWidget *m_controlPanel = nullptr;
     std::function<void()> m_moveStarter;
+    std::array<DegitValue, 41> m_written {};
 };
 
 } // namespace fb

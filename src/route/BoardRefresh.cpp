@@ -21,6 +21,7 @@ int16_t slotOf(const InfoDigitOption &option)
 
 void RouteOperation::DispData(int16_t stop)
 {
+    const Running running(*this, true);
     const FareRecord &row = m_deps.dataIo.Row(stop);
     const Settings &s = m_deps.settings;
     BoardView &board = m_deps.board;

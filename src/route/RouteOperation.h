@@ -13,6 +13,7 @@
 #include "settings/Settings.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace fb {
@@ -51,7 +52,26 @@ public:
 
     const std::string &RouteSetDate() const { return m_routeSetDate; }
 
+    // Called when the outermost route setting, refresh, step or display clear returns, once it
+    // has touched the board (a step at either end does not).
+    void SetBoardChanged(std::function<void()> listener) { m_boardChanged = std::move(listener); }
+    // Whether one of them is running.
+    bool Busy() const { return m_depth > 0; }
+
 private:
+    // Marks an operation as running for as long as it lives.
+    class Running
+    {
+    public:
+        explicit Running(RouteOperation &operation, bool touchesBoard);
+        ~Running();
+        Running(const Running &) = delete;
+        Running &operator=(const Running &) = delete;
+
+    private:
+        RouteOperation &m_operation;
+    };
+
     // Every message of the operation: the text alone, OK, no icon, the application's title.
     void showMessage(const std::string &text);
     // A refresh whose error is shown instead of ending the program.
@@ -61,6 +81,9 @@ private:
 
     RouteOperationDeps m_deps;
     std::string m_routeSetDate;
+    std::function<void()> m_boardChanged;
+    int m_depth = 0;
+    bool m_touched = false;
 };
 
 } // namespace fb

@@ -22,6 +22,7 @@ struct Refusal
 
 void RouteOperation::Command1_Click(int16_t index)
 {
+    const Running running(*this, true);
     Settings &s = m_deps.settings;
     RouteState &route = m_deps.route;
     try {

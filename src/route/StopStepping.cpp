@@ -4,6 +4,7 @@ namespace fb {
 
 void RouteOperation::Command2_Click(int16_t index)
 {
+    const Running running(*this, false);
     RouteState &route = m_deps.route;
     if (index == 0) {
         if (route.CurStop <= 0)
@@ -39,6 +40,7 @@ void RouteOperation::playStepSound(int16_t row)
 
 void RouteOperation::Check1_Click(bool checked)
 {
+    const Running running(*this, true);
     BoardView &board = m_deps.board;
     PanelView &panel = m_deps.panel;
     if (checked) {

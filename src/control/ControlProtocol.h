@@ -1,0 +1,42 @@
+#pragma once
+
+#include "control/BoardState.h"
+#include "control/ControlCommand.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+namespace fb {
+
+// The longest request line, its end not counted.
+constexpr int MaxRequestLine = 64 * 1024;
+
+// A request line read: its command, or the error to answer with. id is the request's "id",
+// undefined when it had none.
+struct ControlRequest
+{
+    std::optional<ControlCommand> command;
+    QString error;
+    QJsonValue id = QJsonValue(QJsonValue::Undefined);
+};
+
+// The control channel's JSON Lines: one object a line, UTF-8.
+namespace ControlProtocol {
+
+// Whether the line holds anything but spaces; blank lines are no request.
+bool IsBlank(const QByteArray &line);
+ControlRequest Decode(const QByteArray &line);
+
+QJsonObject StateObject(const BoardState &state);
+// {"ok":true} with the state's fields when there is a state; "id" when the request had one.
+QByteArray OkReply(const QJsonValue &id, const std::optional<BoardState> &state);
+QByteArray ErrorReply(const QJsonValue &id, const QString &error);
+QByteArray StopEvent(const BoardState &state);
+
+} // namespace ControlProtocol
+
+} // namespace fb

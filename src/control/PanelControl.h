@@ -1,0 +1,53 @@
+#pragma once
+
+#include "control/ActionRunner.h"
+#include "control/ControlService.h"
+
+#include <vector>
+
+class QAbstractButton;
+
+namespace fb {
+
+class DataIo;
+class Form1;
+class MessageCapture;
+class frmCtl;
+class mdlM_Tape;
+struct RouteState;
+
+// The control channel's commands done by the control panel's own buttons, so that board,
+// sounds, speech, preview and saved state follow exactly as from the operator's hand.
+class PanelControl : public ControlService
+{
+public:
+    struct Parts
+    {
+        frmCtl &panel;
+        Form1 &board;
+        const RouteState &route;
+        const DataIo &dataIo;
+        const mdlM_Tape &tape;
+        MessageCapture &messages;
+        ActionRunner &runner;
+    };
+    explicit PanelControl(Parts parts);
+
+    void Submit(const ControlCommand &command,
+                std::function<void(const ControlOutcome &)> done) override;
+    BoardState State() const override;
+
+    // Does command now: the refusal or the messages held back, or none when it went well.
+    std::optional<std::string> Execute(const ControlCommand &command);
+
+private:
+    // Clicks buttons in order, unless one of them is disabled.
+    std::optional<std::string> press(const std::vector<QAbstractButton *> &buttons);
+    // Clicks the box when it is not already as wanted; refused when it is disabled.
+    std::optional<std::string> setBox(QAbstractButton *box, bool on);
+    std::optional<std::string> typeRoute(const ControlCommand &command);
+
+    Parts m_parts;
+};
+
+} // namespace fb
