@@ -4,6 +4,7 @@
 
 #include <QLocalSocket>
 #include <QPointer>
+#include <QTimer>
 
 namespace fb {
 
@@ -15,6 +16,8 @@ constexpr qint64 ReadChunk = 16 * 1024;
 constexpr qint64 SocketBuffer = MaxRequestLine + 1024;
 // Replies and events a client has not read yet; past this it is taken to be stuck.
 constexpr qint64 MaxUnsent = 1024 * 1024;
+// How long a closing connection may take to send its last reply.
+constexpr int CloseWaitMs = 5000;
 
 } // namespace
 
@@ -25,22 +28,27 @@ ControlConnection::ControlConnection(QLocalSocket *socket, ControlService &servi
     , m_lines(MaxRequestLine)
 {
     m_socket->setParent(this);
+    // A zero timer rather than a posted call: it waits until the sockets have had their turn,
+    // so that replies leave while a client floods.
+    m_nextRequest.setSingleShot(true);
+    m_nextRequest.setInterval(0);
+    connect(&m_nextRequest, &QTimer::timeout, this, &ControlConnection::readRequests);
     m_socket->setReadBufferSize(SocketBuffer);
     connect(m_socket, &QLocalSocket::readyRead, this, &ControlConnection::readRequests);
     connect(m_socket, &QLocalSocket::disconnected, this, [this] {
         m_gone = true;
         // What arrived before the close still runs, its answers unsent. Later, not here: the
         // close may come from inside a Send of readRequests().
-        QMetaObject::invokeMethod(this, &ControlConnection::readRequests, Qt::QueuedConnection);
+        m_nextRequest.start();
     });
     if (m_socket->state() != QLocalSocket::ConnectedState)
         m_gone = true;
-    QMetaObject::invokeMethod(this, &ControlConnection::readRequests, Qt::QueuedConnection);
+    m_nextRequest.start();
 }
 
 void ControlConnection::Send(const QByteArray &line)
 {
-    if (m_gone || m_socket->state() != QLocalSocket::ConnectedState)
+    if (m_socket->state() != QLocalSocket::ConnectedState)
         return;
     if (m_socket->bytesToWrite() + line.size() > MaxUnsent) {
         m_socket->abort();
@@ -51,21 +59,23 @@ void ControlConnection::Send(const QByteArray &line)
 
 void ControlConnection::readRequests()
 {
-    while (!m_waiting && !m_finished) {
+    while (!m_waiting && !m_closing) {
         const std::optional<std::string> line = m_lines.Next();
         if (line) {
-            handle(QByteArray::fromStdString(*line));
+            // One request a pass of the event loop, so that replies go out as they come and
+            // every client gets its turn.
+            if (handle(QByteArray::fromStdString(*line))) {
+                if (!m_waiting)
+                    m_nextRequest.start();
+                return;
+            }
             continue;
         }
         if (m_lines.Overlong()) {
-            Send(ControlProtocol::ErrorReply(
-                QJsonValue::Undefined,
-                QStringLiteral("a request line is longer than %1 bytes").arg(MaxRequestLine)));
-            m_socket->disconnectFromServer();
-            m_gone = true;
+            closeAfterLongLine();
             break;
         }
-        const QByteArray chunk = m_socket->read(ReadChunk);
+        const QByteArray chunk = m_socket->isOpen() ? m_socket->read(ReadChunk) : QByteArray();
         if (chunk.isEmpty())
             break;
         m_lines.Feed(chunk.constData(), static_cast<size_t>(chunk.size()));
@@ -73,19 +83,30 @@ void ControlConnection::readRequests()
     finishWhenIdle();
 }
 
-void ControlConnection::handle(const QByteArray &line)
+void ControlConnection::closeAfterLongLine()
+{
+    m_closing = true;
+    Send(ControlProtocol::ErrorReply(
+        QJsonValue::Undefined,
+        QStringLiteral("a request line is longer than %1 bytes").arg(MaxRequestLine)));
+    // The socket goes once the reply is out; a client that does not take it is cut off.
+    m_socket->disconnectFromServer();
+    QTimer::singleShot(CloseWaitMs, m_socket, &QLocalSocket::abort);
+}
+
+bool ControlConnection::handle(const QByteArray &line)
 {
     if (ControlProtocol::IsBlank(line))
-        return;
+        return false;
     const ControlRequest request = ControlProtocol::Decode(line);
     if (!request.command) {
         Send(ControlProtocol::ErrorReply(request.id, request.error));
-        return;
+        return true;
     }
     if (request.command->verb == ControlCommand::Verb::Subscribe) {
         m_subscribed = true;
         Send(ControlProtocol::OkReply(request.id, m_service.State()));
-        return;
+        return true;
     }
     m_waiting = true;
     const QPointer<ControlConnection> self(this);
@@ -94,6 +115,7 @@ void ControlConnection::handle(const QByteArray &line)
         if (self)
             self->answer(id, outcome);
     });
+    return true;
 }
 
 void ControlConnection::answer(const QJsonValue &id, const ControlOutcome &outcome)
@@ -105,7 +127,7 @@ void ControlConnection::answer(const QJsonValue &id, const ControlOutcome &outco
     m_waiting = false;
     // Later, not here: the answer may come from inside the action queue, which must not grow
     // one level deeper for every request this client has sent.
-    QMetaObject::invokeMethod(this, &ControlConnection::readRequests, Qt::QueuedConnection);
+    m_nextRequest.start();
 }
 
 void ControlConnection::finishWhenIdle()

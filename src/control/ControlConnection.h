@@ -4,6 +4,7 @@
 #include "control/LineSplitter.h"
 
 #include <QObject>
+#include <QTimer>
 
 class QJsonValue;
 class QLocalSocket;
@@ -30,16 +31,21 @@ signals:
 
 private:
     void readRequests();
-    void handle(const QByteArray &line);
+    // Answers or submits one line; false for a blank one, which asks nothing.
+    bool handle(const QByteArray &line);
     void answer(const QJsonValue &id, const ControlOutcome &outcome);
+    void closeAfterLongLine();
+    // Tells the owner once the client has gone and nothing of it is left to run.
     void finishWhenIdle();
 
     QLocalSocket *m_socket;
     ControlService &m_service;
     LineSplitter m_lines;
+    QTimer m_nextRequest;
     bool m_waiting = false; // a request of this client is queued or running
     bool m_subscribed = false;
-    bool m_gone = false;
+    bool m_closing = false; // nothing more is read from a client that sent an over-long line
+    bool m_gone = false; // the socket is closed
     bool m_finished = false;
 };
 

@@ -62,10 +62,14 @@ TEST_F(ChannelCommands, EachCommandDoesWhatThePanelsButtonDoes)
         {R"({"cmd":"late-night","on":true})", [](RoutedSession &h) { h.panel().Check2->click(); }},
         {R"({"cmd":"next"})", [](RoutedSession &h) { h.panel().Command2[1]->click(); }},
         {R"({"cmd":"late-night","on":false})", [](RoutedSession &h) { h.panel().Check2->click(); }},
-        {R"({"cmd":"backlight","mode":2})", [](RoutedSession &h) { h.panel().Option4[2]->click(); }},
-        {R"({"cmd":"tape","dir":"next"})", [](RoutedSession &h) { h.panel().cmdTapeNext->click(); }},
-        {R"({"cmd":"tape","dir":"next"})", [](RoutedSession &h) { h.panel().cmdTapeNext->click(); }},
-        {R"({"cmd":"tape","dir":"back"})", [](RoutedSession &h) { h.panel().cmdTapeBack->click(); }},
+        {R"({"cmd":"backlight","mode":2})",
+         [](RoutedSession &h) { h.panel().Option4[2]->click(); }},
+        {R"({"cmd":"tape","dir":"next"})",
+         [](RoutedSession &h) { h.panel().cmdTapeNext->click(); }},
+        {R"({"cmd":"tape","dir":"next"})",
+         [](RoutedSession &h) { h.panel().cmdTapeNext->click(); }},
+        {R"({"cmd":"tape","dir":"back"})",
+         [](RoutedSession &h) { h.panel().cmdTapeBack->click(); }},
         {R"({"cmd":"stop-tape"})", [](RoutedSession &h) { h.panel().cmdTapeStop->click(); }},
         {R"({"cmd":"clear","on":true})", [](RoutedSession &h) { h.panel().Check1->click(); }},
         {R"({"cmd":"clear","on":false})", [](RoutedSession &h) { h.panel().Check1->click(); }},
@@ -96,7 +100,9 @@ TEST_F(ChannelCommands, EachCommandDoesWhatThePanelsButtonDoes)
     EXPECT_EQ(last.route, "00012");
     EXPECT_EQ(last.fares[0], "1001");
     EXPECT_EQ(last.backlight, 2);
-    EXPECT_EQ(f.s.speech, (std::vector<std::string> {"stop", "speak:one", "state", "stop", "speak:two", "state", "stop", "speak:one", "state", "stop"}));
+    EXPECT_EQ(f.s.speech,
+              (std::vector<std::string> {"stop", "speak:one", "state", "stop", "speak:two", "state",
+                                         "stop", "speak:one", "state", "stop"}));
 }
 
 TEST_F(ChannelCommands, MessagesComeBackAsErrorsAndNoBoxIsShown)
@@ -118,7 +124,8 @@ TEST_F(ChannelCommands, MessagesComeBackAsErrorsAndNoBoxIsShown)
         std::string error;
     };
     const Case cases[] = {
-        {R"({"cmd":"route","route":"99","section":1,"id":1})", "指定した系統のデータがありません..."},
+        {R"({"cmd":"route","route":"99","section":1,"id":1})",
+         "指定した系統のデータがありません..."},
         {R"({"cmd":"route","route":"12","section":10,"id":2})",
          "指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."},
         {R"({"cmd":"backlight","mode":1,"id":3})", hand.msgBox.shown[0].text},
@@ -152,8 +159,9 @@ TEST_F(ChannelCommands, RefusedExactlyWhereThePanelsControlIsDisabled)
         const bool lateNight = f.s.panel().Check2->isChecked();
         const QJsonObject reply = client.Request(c.request);
         if (c.refused) {
-            EXPECT_EQ(reply, (QJsonObject {{QStringLiteral("ok"), false},
-                                           {QStringLiteral("error"), QStringLiteral("disabled")}}));
+            EXPECT_EQ(reply,
+                      (QJsonObject {{QStringLiteral("ok"), false},
+                                    {QStringLiteral("error"), QStringLiteral("disabled")}}));
             EXPECT_EQ(f.s.session->Route().CurStop, stop);
             EXPECT_EQ(f.s.panel().Check2->isChecked(), lateNight);
         } else {
@@ -162,28 +170,26 @@ TEST_F(ChannelCommands, RefusedExactlyWhereThePanelsControlIsDisabled)
     };
 
     // Before the first route setting.
-    for (const Case &c : {Case {R"({"cmd":"next"})", true}, Case {R"({"cmd":"back"})", true},
-                          Case {R"({"cmd":"clear","on":true})", true},
-                          Case {R"({"cmd":"tape","dir":"next"})", true},
-                          Case {R"({"cmd":"stop-tape"})", true},
-                          Case {R"({"cmd":"backlight","mode":1})", false},
-                          Case {R"({"cmd":"late-night","on":true})", false},
-                          Case {R"({"cmd":"late-night","on":false})", false},
-                          Case {R"({"cmd":"state"})", false}})
+    for (const Case &c :
+         {Case {R"({"cmd":"next"})", true}, Case {R"({"cmd":"back"})", true},
+          Case {R"({"cmd":"clear","on":true})", true},
+          Case {R"({"cmd":"tape","dir":"next"})", true}, Case {R"({"cmd":"stop-tape"})", true},
+          Case {R"({"cmd":"backlight","mode":1})", false},
+          Case {R"({"cmd":"late-night","on":true})", false},
+          Case {R"({"cmd":"late-night","on":false})", false}, Case {R"({"cmd":"state"})", false}})
         check(c);
 
     // While the board is cleared: only the box itself, the backlight and the state answer.
     f.s.typeRoute("12", "3");
     f.s.panel().Check1->click();
-    for (const Case &c : {Case {R"({"cmd":"route","route":"12","section":1})", true},
-                          Case {R"({"cmd":"next"})", true}, Case {R"({"cmd":"back"})", true},
-                          Case {R"({"cmd":"late-night","on":true})", true},
-                          Case {R"({"cmd":"tape","dir":"back"})", true},
-                          Case {R"({"cmd":"clear","on":true})", false},
-                          Case {R"({"cmd":"backlight","mode":2})", false},
-                          Case {R"({"cmd":"state"})", false},
-                          Case {R"({"cmd":"clear","on":false})", false},
-                          Case {R"({"cmd":"next"})", false}})
+    for (const Case &c :
+         {Case {R"({"cmd":"route","route":"12","section":1})", true},
+          Case {R"({"cmd":"next"})", true}, Case {R"({"cmd":"back"})", true},
+          Case {R"({"cmd":"late-night","on":true})", true},
+          Case {R"({"cmd":"tape","dir":"back"})", true},
+          Case {R"({"cmd":"clear","on":true})", false},
+          Case {R"({"cmd":"backlight","mode":2})", false}, Case {R"({"cmd":"state"})", false},
+          Case {R"({"cmd":"clear","on":false})", false}, Case {R"({"cmd":"next"})", false}})
         check(c);
 
     // A route without a tape file: the tape group is off.
@@ -211,9 +217,9 @@ TEST_F(ChannelCommands, EveryStopEventReachesEverySubscriberWhicheverHandCausedI
         }
     };
 
-    EXPECT_EQ(client.Request(R"({"cmd":"route","route":"12","section":3})")
-                  .value(QStringLiteral("ok")),
-              true);
+    EXPECT_EQ(
+        client.Request(R"({"cmd":"route","route":"12","section":3})").value(QStringLiteral("ok")),
+        true);
     expectEvent("row", 3);
     f.s.panel().Command2[1]->click();
     expectEvent("row", 4);

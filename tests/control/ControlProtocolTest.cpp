@@ -147,9 +147,10 @@ TEST(ControlProtocol, RepliesAreOneLineOfJsonWithTheStateAndTheId)
     const QByteArray error = ControlProtocol::ErrorReply(
         QJsonValue::Undefined, QStringLiteral("指定した区間は...\r\n  解決法"));
     EXPECT_EQ(error.count('\n'), 1) << "line breaks of a message stay inside the string";
-    EXPECT_EQ(QJsonDocument::fromJson(error).object(),
-              (QJsonObject {{QStringLiteral("ok"), false},
-                            {QStringLiteral("error"), QStringLiteral("指定した区間は...\r\n  解決法")}}));
+    EXPECT_EQ(
+        QJsonDocument::fromJson(error).object(),
+        (QJsonObject {{QStringLiteral("ok"), false},
+                      {QStringLiteral("error"), QStringLiteral("指定した区間は...\r\n  解決法")}}));
 
     const QJsonObject event = QJsonDocument::fromJson(ControlProtocol::StopEvent(state)).object();
     EXPECT_EQ(event.value(QStringLiteral("event")), QStringLiteral("stop"));

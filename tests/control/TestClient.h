@@ -33,12 +33,17 @@ inline void Spin(int ms)
     SpinUntil([] { return false; }, ms);
 }
 
-// A client of the control channel in the test's own thread.
+// A client of the control channel in the test's own thread. It takes in whatever arrives, as a
+// client in a process of its own would, unless told to stop reading.
 class TestClient
 {
 public:
     explicit TestClient(const QString &path)
     {
+        QObject::connect(&socket, &QLocalSocket::readyRead, [this] {
+            if (reading)
+                received += socket.readAll();
+        });
         socket.connectToServer(path);
         SpinUntil([this] { return socket.state() == QLocalSocket::ConnectedState; }, 2000);
     }
@@ -52,13 +57,15 @@ public:
     // The next line the server sends, without its end; empty when none came in time.
     QByteArray NextLine(int ms = 5000)
     {
-        SpinUntil([this] { return socket.canReadLine(); }, ms);
-        return socket.canReadLine() ? socket.readLine().chopped(1) : QByteArray();
+        SpinUntil([this] { return received.contains('\n'); }, ms);
+        const qsizetype end = received.indexOf('\n');
+        if (end < 0)
+            return {};
+        const QByteArray line = received.left(end);
+        received.remove(0, end + 1);
+        return line;
     }
-    QJsonObject NextObject(int ms = 5000)
-    {
-        return QJsonDocument::fromJson(NextLine(ms)).object();
-    }
+    QJsonObject NextObject(int ms = 5000) { return QJsonDocument::fromJson(NextLine(ms)).object(); }
     // One request line and its reply.
     QJsonObject Request(const QByteArray &json)
     {
@@ -72,6 +79,8 @@ public:
     }
 
     QLocalSocket socket;
+    QByteArray received;
+    bool reading = true;
 };
 
 } // namespace fb::test
