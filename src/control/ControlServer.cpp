@@ -79,6 +79,12 @@ void ControlServer::Broadcast(const BoardState &state)
     }
 }
 
+size_t ControlServer::Subscribers() const
+{
+    return static_cast<size_t>(std::count_if(m_clients.begin(), m_clients.end(),
+                                             [](const auto *c) { return c->Subscribed(); }));
+}
+
 void ControlServer::acceptClients()
 {
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {

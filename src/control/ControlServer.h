@@ -33,6 +33,7 @@ public:
     // A stop event with state to every subscribed client.
     void Broadcast(const BoardState &state);
     size_t Clients() const { return m_clients.size(); }
+    size_t Subscribers() const;
 
 private:
     void acceptClients();

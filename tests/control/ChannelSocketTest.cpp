@@ -233,8 +233,9 @@ TEST_F(BadClients, ASubscriberThatNeverReadsIsDropped)
     sleeper.reading = false;
     sleeper.socket.setReadBufferSize(1);
     Spin(20);
-    for (int i = 0; i < 4000 && sleeper.Connected(); ++i) {
-        f.s.panel().Command2[i % 2 ? 0 : 1]->click();
+    const BoardState state = f.channel.Panel().State();
+    for (int i = 0; i < 10000 && f.channel.Server().Clients() == 1; ++i) {
+        f.channel.Server().Broadcast(state);
         QCoreApplication::processEvents();
     }
     EXPECT_TRUE(SpinUntil([&] { return f.channel.Server().Clients() == 0; }));

@@ -1,0 +1,183 @@
+// fbtool control: one command to a running fareboard over its control channel, the reply
+// printed as one line of JSON; `watch` prints the stop events until interrupted.
+#include "Command.h"
+
+#include "control/ControlServer.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+
+#include <iostream>
+#include <optional>
+
+namespace {
+
+const char Usage[]
+    = "  fbtool control [--socket PATH] COMMAND [ARGS...]\n"
+      "                                  drive a fareboard started with --control; COMMAND is\n"
+      "                                  route ROUTE [SECTION], next, back, clear on|off,\n"
+      "                                  late-night on|off, backlight 0|1|2, tape next|back,\n"
+      "                                  stop-tape, state, or watch (stop events until Ctrl+C)\n";
+
+constexpr int ConnectMs = 3000;
+
+int usage()
+{
+    std::cerr << "usage:\n" << Usage;
+    return 2;
+}
+
+std::optional<bool> onOff(const std::string &word)
+{
+    if (word == "on")
+        return true;
+    if (word == "off")
+        return false;
+    return std::nullopt;
+}
+
+std::optional<int> wholeNumber(const std::string &text)
+{
+    size_t used = 0;
+    try {
+        const int value = std::stoi(text, &used);
+        if (used == text.size())
+            return value;
+    } catch (const std::exception &) { }
+    return std::nullopt;
+}
+
+// The request for the command line, or none when it is no valid use.
+std::optional<QJsonObject> request(const std::vector<std::string> &args)
+{
+    if (args.empty())
+        return std::nullopt;
+    const std::string &name = args[0];
+    const QString cmd = QString::fromStdString(name);
+    const size_t extra = args.size() - 1;
+    if (name == "next" || name == "back" || name == "stop-tape" || name == "state") {
+        if (extra != 0)
+            return std::nullopt;
+        return QJsonObject {{QStringLiteral("cmd"), cmd}};
+    }
+    if (name == "watch") {
+        if (extra != 0)
+            return std::nullopt;
+        return QJsonObject {{QStringLiteral("cmd"), QStringLiteral("subscribe")}};
+    }
+    if (name == "route") {
+        if (extra < 1 || extra > 2)
+            return std::nullopt;
+        QJsonObject r {{QStringLiteral("cmd"), cmd},
+                       {QStringLiteral("route"), QString::fromStdString(args[1])}};
+        if (extra == 2) {
+            const std::optional<int> section = wholeNumber(args[2]);
+            if (!section)
+                return std::nullopt;
+            r.insert(QStringLiteral("section"), *section);
+        }
+        return r;
+    }
+    if (extra != 1)
+        return std::nullopt;
+    if (name == "clear" || name == "late-night") {
+        const std::optional<bool> on = onOff(args[1]);
+        if (!on)
+            return std::nullopt;
+        return QJsonObject {{QStringLiteral("cmd"), cmd}, {QStringLiteral("on"), *on}};
+    }
+    if (name == "backlight") {
+        const std::optional<int> mode = wholeNumber(args[1]);
+        if (!mode)
+            return std::nullopt;
+        return QJsonObject {{QStringLiteral("cmd"), cmd}, {QStringLiteral("mode"), *mode}};
+    }
+    if (name == "tape") {
+        if (args[1] != "next" && args[1] != "back")
+            return std::nullopt;
+        return QJsonObject {{QStringLiteral("cmd"), cmd},
+                            {QStringLiteral("dir"), QString::fromStdString(args[1])}};
+    }
+    return std::nullopt;
+}
+
+// The next line from the server without its end; none once the connection is gone.
+std::optional<QByteArray> readLine(QLocalSocket &socket)
+{
+    while (!socket.canReadLine()) {
+        if (socket.state() != QLocalSocket::ConnectedState)
+            return std::nullopt;
+        socket.waitForReadyRead(-1);
+    }
+    return socket.readLine().chopped(1);
+}
+
+std::string connectError(const QLocalSocket &socket)
+{
+    switch (socket.error()) {
+    case QLocalSocket::ServerNotFoundError:
+        return "no such socket";
+    case QLocalSocket::ConnectionRefusedError:
+        return "nothing listens there";
+    case QLocalSocket::SocketAccessError:
+        return "not allowed to connect";
+    default:
+        return socket.errorString().toStdString();
+    }
+}
+
+bool isOk(const QByteArray &reply)
+{
+    return QJsonDocument::fromJson(reply).object().value(QStringLiteral("ok")) == true;
+}
+
+int run(const std::vector<std::string> &given)
+{
+    std::vector<std::string> args = given;
+    std::string path;
+    if (!fb::tool::TakeOption(args, "--socket", path))
+        path.clear();
+    const std::optional<QJsonObject> json = request(args);
+    if (!json)
+        return usage();
+
+    int argc = 1;
+    char name[] = "fbtool";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    // A bare name would be looked for in the system's temporary folder.
+    const QString socketPath = path.empty()
+        ? fb::ControlServer::DefaultPath()
+        : QFileInfo(QString::fromStdString(path)).absoluteFilePath();
+
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(ConnectMs)) {
+        std::cerr << "fbtool control: " << socketPath.toStdString() << ": " << connectError(socket)
+                  << " (is fareboard running with --control?)\n";
+        return 1;
+    }
+    socket.write(QJsonDocument(*json).toJson(QJsonDocument::Compact) + '\n');
+    socket.waitForBytesWritten(ConnectMs);
+
+    const std::optional<QByteArray> reply = readLine(socket);
+    if (!reply) {
+        std::cerr << "fbtool control: the connection closed before a reply came\n";
+        return 1;
+    }
+    if (args[0] != "watch" || !isOk(*reply)) {
+        std::cout << reply->toStdString() << std::endl;
+        return isOk(*reply) ? 0 : 1;
+    }
+    while (const std::optional<QByteArray> event = readLine(socket))
+        std::cout << event->toStdString() << std::endl;
+    std::cerr << "fbtool control: the connection was closed\n";
+    return 1;
+}
+
+const fb::tool::CommandRegistration reg {{"control", Usage, run}};
+
+} // namespace
