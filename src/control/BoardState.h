@@ -21,6 +21,14 @@ struct BoardState
     bool cleared = false;
     int backlight = 0;
     int tapePos = 0;
+
+    bool operator==(const BoardState &o) const
+    {
+        return route == o.route && section == o.section && row == o.row && stopCount == o.stopCount
+            && name == o.name && fares == o.fares && values == o.values && lateNight == o.lateNight
+            && cleared == o.cleared && backlight == o.backlight && tapePos == o.tapePos;
+    }
+    bool operator!=(const BoardState &o) const { return !(*this == o); }
 };
 
 } // namespace fb

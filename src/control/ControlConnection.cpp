@@ -1,6 +1,7 @@
 #include "ControlConnection.h"
 
 #include "control/ControlProtocol.h"
+#include "control/StateText.h"
 
 #include <QLocalSocket>
 #include <QPointer>
@@ -21,10 +22,12 @@ constexpr int CloseWaitMs = 5000;
 
 } // namespace
 
-ControlConnection::ControlConnection(QLocalSocket *socket, ControlService &service, QObject *parent)
+ControlConnection::ControlConnection(QLocalSocket *socket, ControlService &service,
+                                     StateText &stateText, QObject *parent)
     : QObject(parent)
     , m_socket(socket)
     , m_service(service)
+    , m_stateText(stateText)
     , m_lines(MaxRequestLine)
 {
     m_socket->setParent(this);
@@ -105,7 +108,7 @@ bool ControlConnection::handle(const QByteArray &line)
     }
     if (request.command->verb == ControlCommand::Verb::Subscribe) {
         m_subscribed = true;
-        Send(ControlProtocol::OkReply(request.id, m_service.State()));
+        Send(ControlProtocol::OkReply(request.id, m_stateText.For(m_service.State())));
         return true;
     }
     m_waiting = true;
@@ -123,7 +126,8 @@ void ControlConnection::answer(const QJsonValue &id, const ControlOutcome &outco
     if (outcome.error)
         Send(ControlProtocol::ErrorReply(id, QString::fromStdString(*outcome.error)));
     else
-        Send(ControlProtocol::OkReply(id, outcome.state));
+        Send(ControlProtocol::OkReply(
+            id, outcome.state ? m_stateText.For(*outcome.state) : QByteArray()));
     m_waiting = false;
     // Later, not here: the answer may come from inside the action queue, which must not grow
     // one level deeper for every request this client has sent.

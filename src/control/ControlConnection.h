@@ -11,6 +11,8 @@ class QLocalSocket;
 
 namespace fb {
 
+class StateText;
+
 // One client of the control channel. Its requests are read and answered one at a time, in
 // order; while one waits for its turn nothing more is read, so a client that floods is held
 // back by its own socket.
@@ -18,8 +20,9 @@ class ControlConnection : public QObject
 {
     Q_OBJECT
 public:
-    // Takes socket over.
-    ControlConnection(QLocalSocket *socket, ControlService &service, QObject *parent = nullptr);
+    // Takes socket over; replies with a state take its text from stateText.
+    ControlConnection(QLocalSocket *socket, ControlService &service, StateText &stateText,
+                      QObject *parent = nullptr);
 
     bool Subscribed() const { return m_subscribed; }
     // Sends one line; a client that leaves too much unread is dropped.
@@ -40,6 +43,7 @@ private:
 
     QLocalSocket *m_socket;
     ControlService &m_service;
+    StateText &m_stateText;
     LineSplitter m_lines;
     QTimer m_nextRequest;
     bool m_waiting = false; // a request of this client is queued or running

@@ -174,11 +174,24 @@ QJsonObject StateObject(const BoardState &state)
     };
 }
 
-QByteArray OkReply(const QJsonValue &id, const std::optional<BoardState> &state)
+QByteArray StateMembers(const BoardState &state)
 {
-    QJsonObject reply = state ? StateObject(*state) : QJsonObject();
-    reply.insert(QStringLiteral("ok"), true);
-    return line(withId(reply, id));
+    const QByteArray object = QJsonDocument(StateObject(state)).toJson(QJsonDocument::Compact);
+    return object.mid(1, object.size() - 2);
+}
+
+QByteArray OkReply(const QJsonValue &id, const QByteArray &stateMembers)
+{
+    QByteArray reply = "{";
+    if (!stateMembers.isEmpty())
+        reply += stateMembers + ',';
+    reply += "\"ok\":true";
+    if (!id.isUndefined()) {
+        // A document holds no bare value: the id goes through an array of one.
+        const QByteArray array = QJsonDocument(QJsonArray {id}).toJson(QJsonDocument::Compact);
+        reply += ",\"id\":" + array.mid(1, array.size() - 2);
+    }
+    return reply + "}\n";
 }
 
 QByteArray ErrorReply(const QJsonValue &id, const QString &error)
@@ -186,11 +199,9 @@ QByteArray ErrorReply(const QJsonValue &id, const QString &error)
     return line(withId({{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}}, id));
 }
 
-QByteArray StopEvent(const BoardState &state)
+QByteArray StopEvent(const QByteArray &stateMembers)
 {
-    QJsonObject event = StateObject(state);
-    event.insert(QStringLiteral("event"), QStringLiteral("stop"));
-    return line(event);
+    return "{\"event\":\"stop\"," + stateMembers + "}\n";
 }
 
 } // namespace fb::ControlProtocol

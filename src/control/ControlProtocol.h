@@ -32,10 +32,13 @@ bool IsBlank(const QByteArray &line);
 ControlRequest Decode(const QByteArray &line);
 
 QJsonObject StateObject(const BoardState &state);
-// {"ok":true} with the state's fields when there is a state; "id" when the request had one.
-QByteArray OkReply(const QJsonValue &id, const std::optional<BoardState> &state);
+// The state's members as JSON text, without the braces around them, ready to go into a reply
+// or an event.
+QByteArray StateMembers(const BoardState &state);
+// {"ok":true} with the state's members when there are some; "id" when the request had one.
+QByteArray OkReply(const QJsonValue &id, const QByteArray &stateMembers = {});
 QByteArray ErrorReply(const QJsonValue &id, const QString &error);
-QByteArray StopEvent(const BoardState &state);
+QByteArray StopEvent(const QByteArray &stateMembers);
 
 } // namespace ControlProtocol
 

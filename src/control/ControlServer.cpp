@@ -74,7 +74,7 @@ void ControlServer::Broadcast(const BoardState &state)
         if (!client->Subscribed())
             continue;
         if (event.isEmpty())
-            event = ControlProtocol::StopEvent(state);
+            event = ControlProtocol::StopEvent(m_stateText.For(state));
         client->Send(event);
     }
 }
@@ -88,7 +88,7 @@ size_t ControlServer::Subscribers() const
 void ControlServer::acceptClients()
 {
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
-        auto *client = new ControlConnection(socket, m_service, this);
+        auto *client = new ControlConnection(socket, m_service, m_stateText, this);
         m_clients.push_back(client);
         connect(client, &ControlConnection::finished, this, [this, client] {
             m_clients.erase(std::remove(m_clients.begin(), m_clients.end(), client),

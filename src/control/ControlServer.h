@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/BoardState.h"
+#include "control/StateText.h"
 
 #include <QLocalServer>
 #include <QObject>
@@ -40,6 +41,7 @@ private:
 
     ControlService &m_service;
     QLocalServer m_server;
+    StateText m_stateText;
     std::vector<ControlConnection *> m_clients;
 };
 

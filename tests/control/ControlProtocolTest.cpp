@@ -118,7 +118,8 @@ TEST(ControlProtocol, RepliesAreOneLineOfJsonWithTheStateAndTheId)
     state.backlight = 2;
     state.tapePos = 3;
 
-    const QByteArray ok = ControlProtocol::OkReply(QStringLiteral("a1"), state);
+    const QByteArray ok
+        = ControlProtocol::OkReply(QStringLiteral("a1"), ControlProtocol::StateMembers(state));
     ASSERT_TRUE(ok.endsWith('\n'));
     EXPECT_EQ(ok.count('\n'), 1);
     const QJsonObject reply = QJsonDocument::fromJson(ok).object();
@@ -152,7 +153,9 @@ TEST(ControlProtocol, RepliesAreOneLineOfJsonWithTheStateAndTheId)
         (QJsonObject {{QStringLiteral("ok"), false},
                       {QStringLiteral("error"), QStringLiteral("指定した区間は...\r\n  解決法")}}));
 
-    const QJsonObject event = QJsonDocument::fromJson(ControlProtocol::StopEvent(state)).object();
+    const QJsonObject event
+        = QJsonDocument::fromJson(ControlProtocol::StopEvent(ControlProtocol::StateMembers(state)))
+              .object();
     EXPECT_EQ(event.value(QStringLiteral("event")), QStringLiteral("stop"));
     EXPECT_EQ(event.value(QStringLiteral("row")), 7);
     EXPECT_FALSE(event.contains(QStringLiteral("ok")));
