@@ -1,19 +1,18 @@
 #pragma once
 
 #include "control/ControlServer.h"
-#include "control/HeldActions.h"
 #include "control/PanelControl.h"
+#include "control/PanelQueue.h"
 
 #include <QObject>
-#include <QTimer>
 
 namespace fb {
 
 class Session;
 
-// The control channel of a running session: the socket, the panel it drives, and the stop
-// events after every refresh, route setting, display clear or late-night change, whichever
-// hand caused them.
+// The control channel of a running session: the socket, the panel it drives through the
+// panel's own queue of operator actions, and the stop events after every refresh, route
+// setting, display clear or late-night change, whichever hand caused them.
 class ControlChannel : public QObject
 {
     Q_OBJECT
@@ -30,10 +29,7 @@ private:
     void broadcast();
 
     Session &m_session;
-    // Commands that come while the panel is inside an action of its own wait here and are
-    // tried again shortly.
-    QTimer m_retry;
-    HeldActions m_actions;
+    PanelQueue m_actions;
     PanelControl m_panel;
     ControlServer m_server;
 };

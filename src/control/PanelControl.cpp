@@ -23,8 +23,8 @@ namespace {
 const char *const Disabled = "disabled";
 
 // The keypad's keys besides the digits.
-constexpr size_t RouteKey = 10;
-constexpr size_t SectionKey = 11;
+constexpr int RouteKey = 10;
+constexpr int SectionKey = 11;
 
 } // namespace
 
@@ -47,25 +47,25 @@ void PanelControl::Submit(const ControlCommand &command,
 std::optional<std::string> PanelControl::Execute(const ControlCommand &command)
 {
     using Verb = ControlCommand::Verb;
-    frmCtl &p = m_parts.panel;
+    using Kind = OperatorAction::Kind;
     try {
         switch (command.verb) {
         case Verb::Route:
-            return typeRoute(command);
+            return perform(routeTyping(command));
         case Verb::Next:
-            return press({p.Command2[1]});
+            return perform({{Kind::Step, 1}});
         case Verb::Back:
-            return press({p.Command2[0]});
+            return perform({{Kind::Step, 0}});
         case Verb::Clear:
-            return setBox(p.Check1, command.on);
+            return setBox({Kind::DisplayClear, 0, command.on}, *m_parts.panel.Check1);
         case Verb::LateNight:
-            return setBox(p.Check2, command.on);
+            return setBox({Kind::LateNight, 0, command.on}, *m_parts.panel.Check2);
         case Verb::Backlight:
-            return press({p.Option4.at(static_cast<size_t>(command.mode))});
+            return perform({{Kind::Backlight, command.mode}});
         case Verb::Tape:
-            return press({command.forward ? p.cmdTapeNext : p.cmdTapeBack});
+            return perform({{command.forward ? Kind::TapeNext : Kind::TapeBack}});
         case Verb::StopTape:
-            return press({p.cmdTapeStop});
+            return perform({{Kind::TapeStop}});
         case Verb::State:
         case Verb::Subscribe:
             return std::nullopt;
@@ -76,15 +76,19 @@ std::optional<std::string> PanelControl::Execute(const ControlCommand &command)
     return std::nullopt;
 }
 
-std::optional<std::string> PanelControl::press(const std::vector<QAbstractButton *> &buttons)
+std::optional<std::string> PanelControl::perform(const std::vector<OperatorAction> &actions)
 {
-    for (const QAbstractButton *b : buttons) {
-        if (!b->isEnabled())
+    frmCtl &panel = m_parts.panel;
+    for (const OperatorAction &action : actions) {
+        const QWidget *control = panel.ControlFor(action);
+        if (!control || !control->isEnabled())
             return std::string(Disabled);
     }
     const MessageCapture::Hold hold(m_parts.messages);
-    for (QAbstractButton *b : buttons)
-        b->click();
+    for (const OperatorAction &action : actions) {
+        if (!panel.Perform(action))
+            return std::string(Disabled);
+    }
     if (hold.Texts().empty())
         return std::nullopt;
     std::string joined;
@@ -93,28 +97,30 @@ std::optional<std::string> PanelControl::press(const std::vector<QAbstractButton
     return joined;
 }
 
-std::optional<std::string> PanelControl::setBox(QAbstractButton *box, bool on)
+std::optional<std::string> PanelControl::setBox(const OperatorAction &action,
+                                                const QAbstractButton &box)
 {
-    if (!box->isEnabled())
+    const QWidget *control = m_parts.panel.ControlFor(action);
+    if (!control || !control->isEnabled())
         return std::string(Disabled);
-    if (box->isChecked() == on)
+    if (box.isChecked() == action.on)
         return std::nullopt;
-    return press({box});
+    return perform({action});
 }
 
-std::optional<std::string> PanelControl::typeRoute(const ControlCommand &command)
+std::vector<OperatorAction> PanelControl::routeTyping(const ControlCommand &command)
 {
-    const auto &keys = m_parts.panel.CommandButton1;
-    std::vector<QAbstractButton *> presses {keys[RouteKey]};
+    using Kind = OperatorAction::Kind;
+    std::vector<OperatorAction> keys {{Kind::KeypadKey, RouteKey}};
     for (char digit : command.route)
-        presses.push_back(keys.at(static_cast<size_t>(digit - '0')));
-    presses.push_back(keys[SectionKey]);
+        keys.push_back({Kind::KeypadKey, digit - '0'});
+    keys.push_back({Kind::KeypadKey, SectionKey});
     if (command.section) {
         for (char digit : std::to_string(*command.section))
-            presses.push_back(keys.at(static_cast<size_t>(digit - '0')));
+            keys.push_back({Kind::KeypadKey, digit - '0'});
     }
-    presses.push_back(m_parts.panel.Command1[1]);
-    return press(presses);
+    keys.push_back({Kind::RouteSet, 1});
+    return keys;
 }
 
 BoardState PanelControl::State() const

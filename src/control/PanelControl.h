@@ -2,6 +2,7 @@
 
 #include "control/ActionRunner.h"
 #include "control/ControlService.h"
+#include "route/OperatorAction.h"
 
 #include <vector>
 
@@ -41,11 +42,13 @@ public:
     std::optional<std::string> Execute(const ControlCommand &command);
 
 private:
-    // Clicks buttons in order, unless one of them is disabled.
-    std::optional<std::string> press(const std::vector<QAbstractButton *> &buttons);
-    // Clicks the box when it is not already as wanted; refused when it is disabled.
-    std::optional<std::string> setBox(QAbstractButton *box, bool on);
-    std::optional<std::string> typeRoute(const ControlCommand &command);
+    // Does actions one after another through the panel's handlers, unless one of their
+    // controls is disabled; the messages they would show come back instead.
+    std::optional<std::string> perform(const std::vector<OperatorAction> &actions);
+    // Turns the box as action says when it is not already so; refused when it is disabled.
+    std::optional<std::string> setBox(const OperatorAction &action, const QAbstractButton &box);
+    // "系統", the route's digits, "区間", the section's digits, and the keypad's "リセット".
+    static std::vector<OperatorAction> routeTyping(const ControlCommand &command);
 
     Parts m_parts;
 };

@@ -67,6 +67,15 @@ public:
     // running now has returned (OperatorQueue). Nothing happens where the control is
     // disabled when the action's turn comes; done learns which it was.
     void Operate(const OperatorAction &action, OperatorQueue::Done done = {});
+    // Takes a turn of the queue for a source that does several actions as one, such as a
+    // route typed on the keypad at once: run calls Perform() for each.
+    void OperateTogether(OperatorQueue::Action run, OperatorQueue::Done done = {})
+    {
+        m_queue.Submit(std::move(run), std::move(done));
+    }
+    // Does action at once, inside the turn of one that runs; false where its control is
+    // disabled.
+    bool Perform(const OperatorAction &action) { return perform(action); }
     // The keys of the panel and the board; another window can be given them.
     PanelKeys &Keys() { return *m_keys; }
     // Where the panel goes on the screen once its frame is known.

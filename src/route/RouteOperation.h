@@ -55,8 +55,6 @@ public:
     // Called when the outermost route setting, refresh, step or display clear returns, once it
     // has touched the board (a step at either end does not).
     void SetBoardChanged(std::function<void()> listener) { m_boardChanged = std::move(listener); }
-    // Whether one of them is running.
-    bool Busy() const { return m_depth > 0; }
 
 private:
     // Marks an operation as running for as long as it lives.

@@ -28,7 +28,7 @@ QImage picture(QWidget &w)
 // The state as the channel reports it, of any system.
 QJsonObject stateOf(RoutedSession &s)
 {
-    HeldActions idle;
+    PanelQueue idle(s.panel());
     const PanelControl reader({s.panel(), s.board(), s.session->Route(), s.session->Fares(),
                                s.session->TapeModule(), s.session->Messages(), idle});
     return ControlProtocol::StateObject(reader.State());

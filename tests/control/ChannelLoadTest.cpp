@@ -64,7 +64,7 @@ TEST(ChannelLoad, TwentyClientsAndFiveThatSendGarbage)
     for (int r = 1; r < row; ++r)
         hand.panel().Command2[1]->click();
     EXPECT_EQ(picture(f.s.board()), picture(hand.board()));
-    HeldActions idle;
+    PanelQueue idle(hand.panel());
     const PanelControl reader({hand.panel(), hand.board(), hand.session->Route(),
                                hand.session->Fares(), hand.session->TapeModule(),
                                hand.session->Messages(), idle});
