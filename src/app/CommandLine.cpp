@@ -106,7 +106,15 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     const QCommandLineOption noSound(QStringLiteral("no-sound"),
                                      QStringLiteral("Open no audio device; sounds keep their "
                                                     "length in silence."));
-    parser.addOptions({data, settings, route, section, scale, fullScreen, noSound});
+    const QCommandLineOption control(
+        QStringLiteral("control"),
+        QStringLiteral("Take the panel's commands from other programs of this user, on the local "
+                       "socket fareboard.sock in the runtime folder (see fbtool control)."));
+    const QCommandLineOption controlSocket(
+        QStringLiteral("control-socket"), QStringLiteral("As --control, on the local socket PATH."),
+        QStringLiteral("PATH"));
+    parser.addOptions(
+        {data, settings, route, section, scale, fullScreen, noSound, control, controlSocket});
 
     // Named fareboard however the executable was called.
     const QString called = QCoreApplication::arguments().value(0);
@@ -160,6 +168,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return mistake(QStringLiteral("--scale takes 1 to 4, not '%1'").arg(parser.value(scale)));
     o.fullScreen = parser.isSet(fullScreen);
     o.noSound = parser.isSet(noSound);
+    o.control = parser.isSet(control) || parser.isSet(controlSocket);
+    o.controlSocket = parser.value(controlSocket);
+    if (parser.isSet(controlSocket) && o.controlSocket.isEmpty())
+        return mistake(QStringLiteral("--control-socket takes the path of a socket"));
     return line;
 }
 

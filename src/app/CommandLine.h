@@ -17,6 +17,8 @@ struct ProgramOptions
     int scale = 1; // the board window N times its size
     bool fullScreen = false;
     bool noSound = false;
+    bool control = false; // listen for commands on a local socket
+    QString controlSocket; // where; empty: fareboard.sock in the user's runtime folder
 };
 
 // The command line read: the options of a run, or an answer to print and an exit status

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/ControlChannel.h"
 #include "app/Program.h"
 #include "app/Session.h"
 #include "panel/frmCtl.h"
@@ -7,6 +8,9 @@
 #include "resources/FontMap.h"
 
 #include <QApplication>
+
+#include <cstdio>
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -27,6 +31,19 @@ int main(int argc, char **argv)
     fb::InstallQtJapanese();
     fb::InstallFontSubstitutions();
     fb::Program program(line.options);
+    // Asked for, the control channel listens before the windows show; one already taken ends
+    // the run here.
+    std::unique_ptr<fb::ControlChannel> channel;
+    if (line.options.control) {
+        channel = std::make_unique<fb::ControlChannel>(program.Running());
+        const QString error = channel->Listen(line.options.controlSocket.isEmpty()
+                                                  ? fb::ControlServer::DefaultPath()
+                                                  : line.options.controlSocket);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "fareboard: %s\n", error.toLocal8Bit().constData());
+            return 1;
+        }
+    }
     QObject::connect(&program.Running().Panel(), &fb::frmCtl::shutDown, &app,
                      [] { QApplication::exit(0); });
     program.Start();

@@ -58,6 +58,32 @@ TEST(CommandLine, ReadsEveryOptionAndLeavesQtItsOwn)
     EXPECT_TRUE(plain.options.route.isEmpty() && plain.options.dataDir.isEmpty());
 }
 
+TEST(CommandLine, TheControlChannelOnlyWhenAskedFor)
+{
+    struct Case
+    {
+        const char *args;
+        bool control;
+        const char *socket;
+    };
+    const Case cases[] = {
+        {"", false, ""},
+        {"--control", true, ""},
+        {"--control-socket /run/x/board.sock", true, "/run/x/board.sock"},
+        {"--control --control-socket here.sock", true, "here.sock"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args);
+        const CommandLine line = parse(words(c.args));
+        ASSERT_FALSE(line.exitStatus) << line.text.toStdString();
+        EXPECT_EQ(line.options.control, c.control);
+        EXPECT_EQ(line.options.controlSocket, QString::fromUtf8(c.socket));
+    }
+    EXPECT_EQ(parse({QStringLiteral("--control-socket")}).exitStatus, 2);
+    EXPECT_EQ(parse({QStringLiteral("--control-socket="), QStringLiteral("--control")}).exitStatus,
+              2);
+}
+
 TEST(CommandLine, MistakesGiveTheUsageAndStatus2)
 {
     const char *const cases[] = {
