@@ -1,22 +1,32 @@
 #pragma once
 
+#include "platform/ReplacementFile.h"
+
 #include <string>
 
 namespace fb {
 
-// Writes a whole file so that a failed or interrupted write leaves the previous file whole:
-// the bytes go to a new file in the same folder, reach the disk, and only then take the old
-// file's name.
+// Writes files so that a failed or interrupted write leaves the previous file whole: the new
+// bytes go to a temporary file beside the target, reach the disk, and only then take the
+// target's name. A target that is a symbolic link is written through to the file it leads to.
+//
+// Two forms: Replace for a whole buffer, or Begin for a writer that needs a path of its own
+// (an encoder, a library that opens the file itself), which writes ReplacementFile::Path() and
+// then commits.
 class FileReplacer
 {
 public:
     virtual ~FileReplacer() = default;
     // Throws AppError; the temporary file is removed on failure.
     void Replace(const std::string &path, const std::string &bytes);
+    // Throws AppError when the temporary file cannot be made.
+    ReplacementFile Begin(const std::string &path);
 
 protected:
-    // Returns 0 or an errno value. Tests override it to fail at the last step.
+    friend class ReplacementFile;
+    // Each returns 0 or an errno value. Tests override them to fail at that step.
     virtual int renameOver(const std::string &from, const std::string &to);
+    virtual int changeMode(int fd, unsigned mode);
 };
 
 } // namespace fb

@@ -73,14 +73,21 @@ TEST(FbtoolHy3, BadInputLeavesNoOutputFile)
             << slurp(dir.file("err.txt"));
         EXPECT_FALSE(std::filesystem::exists(out));
     }
+    EXPECT_EQ(fbtool(dir, "hy3 build '" + dir.file("missing.csv") + "' '" + out + "'"), 1);
+    EXPECT_NE(slurp(dir.file("err.txt")).find("missing.csv"), std::string::npos);
+
+    std::ofstream(dir.file("good.csv"), std::ios::binary) << "A,1\n";
+    const std::string nowhere = dir.file("gone/out.hy3");
+    EXPECT_EQ(fbtool(dir, "hy3 build '" + dir.file("good.csv") + "' '" + nowhere + "'"), 1);
+    EXPECT_EQ(slurp(dir.file("err.txt")).rfind("cannot write " + nowhere + ": ", 0), 0u)
+        << slurp(dir.file("err.txt"));
+
     // Nothing is left beside the output either.
     size_t files = 0;
     for (const auto &entry : std::filesystem::directory_iterator(dir.path()))
-        files += entry.path().filename().string().rfind("out.hy3", 0) == 0;
+        files += entry.path().filename().string().rfind("out", 0) == 0
+            && entry.path().extension() == ".hy3";
     EXPECT_EQ(files, 0u);
-
-    EXPECT_EQ(fbtool(dir, "hy3 build '" + dir.file("missing.csv") + "' '" + out + "'"), 1);
-    EXPECT_NE(slurp(dir.file("err.txt")).find("missing.csv"), std::string::npos);
 }
 
 TEST(FbtoolHy3, CheckRefusesWhatTheSimulatorRefuses)

@@ -369,6 +369,19 @@ TEST_F(IniIoTest, SaveIntoMissingFolderFails)
     EXPECT_FALSE(fs::exists(path));
 }
 
+TEST_F(IniIoTest, SaveWritesThroughASymbolicLink)
+{
+    // An operator who keeps the settings elsewhere links them in beside the executable.
+    const fs::path kept = dir / "kept.in4";
+    writeFile(kept, "the previous settings");
+    fs::create_symlink(kept, path);
+    FileReplacer writer;
+    SaveIni(context(writer));
+    EXPECT_TRUE(box.shown.empty());
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path)));
+    EXPECT_EQ(fs::file_size(kept), 478u);
+}
+
 TEST_F(IniIoTest, SaveReplacesTheOldFileKeepingItsMode)
 {
     writeFile(path, std::string(2000, 'x'));

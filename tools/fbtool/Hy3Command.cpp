@@ -4,6 +4,7 @@
 #include "base/ShiftJis.h"
 #include "base/Utf8.h"
 #include "platform/AppError.h"
+#include "platform/FileReplacer.h"
 #include "route/DataIo.h"
 #include "route/FareCsv.h"
 #include "route/Hy3Reader.h"
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <random>
 #include <sstream>
 
 namespace fb::tool {
@@ -95,34 +95,6 @@ int dump(const std::vector<std::string> &args)
     return std::cout.good() ? 0 : 1;
 }
 
-// Writes bytes to path through a temporary file beside it, so that a failure leaves no
-// partial file and an earlier file stays whole.
-bool writeWhole(const fs::path &path, const std::string &bytes, std::string &error)
-{
-    std::random_device random;
-    const fs::path temporary = path.string() + ".part" + std::to_string(random());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            error = "cannot write " + temporary.string();
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        error = "cannot write " + path.string() + ": " + ec.message();
-        return false;
-    }
-    return true;
-}
-
 // The offset of the first byte that starts no UTF-8 character, npos when there is none.
 size_t invalidUtf8Offset(const std::string &text)
 {
@@ -190,9 +162,10 @@ int build(const std::vector<std::string> &given)
         std::cerr << ": " << error->message << "\n";
         return 1;
     }
-    std::string writeError;
-    if (!writeWhole(args[1], bytes, writeError)) {
-        std::cerr << writeError << "\n";
+    try {
+        FileReplacer().Replace(args[1], bytes);
+    } catch (const AppError &e) {
+        std::cerr << "cannot write " << args[1] << ": " << e.Description() << "\n";
         return 1;
     }
     return 0;
