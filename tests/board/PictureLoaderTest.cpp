@@ -1,6 +1,7 @@
 #include "board/PictureLoader.h"
 #include "board/ApiLib.h"
 #include "board/BacklightMessage.h"
+#include "platform/FileReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <system_error>
+#include <utility>
 
 namespace fb {
 namespace {
@@ -60,15 +62,38 @@ TEST_F(PictureLoaderTest, FailuresFallIntoTheirGroups)
     }
 }
 
-TEST_F(PictureLoaderTest, UnreadableFileIsAccessDenied)
+// Fails every read with one reason, as the disk does for a user who may not read the file.
+class RefusingReader : public FileReader
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
+public:
+    explicit RefusingReader(std::errc reason)
+        : m_reason(reason)
+    { }
+    std::error_code ReadAll(const std::string &, std::string &) const override
+    {
+        return std::make_error_code(m_reason);
+    }
+
+private:
+    std::errc m_reason;
+};
+
+TEST_F(PictureLoaderTest, AReadFailureIsGroupedByTheSystemsReason)
+{
     const QString path = write(QStringLiteral("locked.bmp"), "x");
-    QFile::setPermissions(path, QFileDevice::Permissions());
-    int error = 0;
-    PictureLoader::Load(path, error);
-    EXPECT_EQ(error, 75);
+    const std::pair<std::errc, int> cases[] = {
+        {std::errc::permission_denied, 75},
+        {std::errc::operation_not_permitted, 75},
+        {std::errc::no_such_file_or_directory, 53}, // removed after the existence test
+        {std::errc::io_error, 57},
+        {std::errc::is_a_directory, 57},
+    };
+    for (const auto &[reason, number] : cases) {
+        SCOPED_TRACE(std::make_error_code(reason).message());
+        int error = 0;
+        EXPECT_TRUE(PictureLoader::Load(RefusingReader(reason), path, error).isNull());
+        EXPECT_EQ(error, number);
+    }
 }
 
 TEST_F(PictureLoaderTest, FileExistsOnlyForNormalFiles)
