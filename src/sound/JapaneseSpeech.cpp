@@ -14,6 +14,8 @@ struct JapaneseSpeech::Shared
 {
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable idle; // the worker went back to waiting
+    bool working = false; // the worker holds a text
     SpeechLine *line = nullptr;
     uint64_t generation = 0; // raised by every Speak and Stop
     std::optional<std::string> text; // waiting for the worker
@@ -142,6 +144,13 @@ bool JapaneseSpeech::load()
     return m_voice != nullptr;
 }
 
+bool JapaneseSpeech::WaitUntilIdle(std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> lock(m_shared->mutex);
+    return m_shared->idle.wait_for(lock, limit,
+                                   [this] { return !m_shared->text && !m_shared->working; });
+}
+
 void JapaneseSpeech::work()
 {
     const std::shared_ptr<Shared> shared = m_shared;
@@ -153,11 +162,14 @@ void JapaneseSpeech::work()
         std::optional<std::vector<SpokenReading>> readings;
         {
             std::unique_lock<std::mutex> lock(shared->mutex);
+            shared->working = false;
+            shared->idle.notify_all();
             shared->wake.wait(lock, [&] { return shared->quit || shared->text; });
             if (shared->quit)
                 return;
             text = std::move(*shared->text);
             shared->text.reset();
+            shared->working = true;
             generation = shared->generation;
             voice = shared->voice;
             readings.swap(shared->readings);

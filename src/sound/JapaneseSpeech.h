@@ -3,6 +3,7 @@
 #include "platform/Speech.h"
 #include "sound/EspeakVoice.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,10 @@ public:
     VoiceSettings Voice() const override;
     void SetVoice(const VoiceSettings &voice) override;
     void SetReadings(std::vector<SpokenReading> readings) override;
+
+    // Waits until the worker has spoken, dropped or failed every text given so far (a sound
+    // handed to the deliverer may still be on its way); false when limit passes first.
+    bool WaitUntilIdle(std::chrono::milliseconds limit);
 
 private:
     struct Shared;

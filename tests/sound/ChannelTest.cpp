@@ -1,9 +1,9 @@
-#include "platform/Clock.h"
 #include "platform/ExecutablePath.h"
 #include "platform/Waiter.h"
 #include "sound/ChannelAlias.h"
 #include "sound/mdlSndAPI.h"
 #include "support/CaptureAudioOut.h"
+#include "support/FixedClock.h"
 #include "support/WavBytes.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +49,7 @@ class ChannelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        clock.steady = std::chrono::microseconds(0);
         dir = fs::temp_directory_path() / ("fb_channels_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         test::WriteConstantWav(file("a.wav"), A, Short);
@@ -73,7 +74,8 @@ protected:
     fs::path dir;
     test::CaptureAudioOut out;
     RenderingWaiter waiter {out};
-    SystemClock clock;
+    // Stands still, so that a synchronous play ends by its sound alone.
+    test::FixedClock clock;
     mdlSndAPI player {out, waiter, clock};
 };
 
@@ -118,6 +120,33 @@ TEST_F(ChannelTest, SynchronousPlayReturnsWhenItsSoundHasEndedThenSleepsTheDelay
     EXPECT_TRUE(level(0, Short, 0.375f));
     out.Render(Block);
     EXPECT_EQ(out.Left(out.Frames() - 1), 0.125f);
+}
+
+// No device takes the sound; every look at the clock during the wait finds it 10 ms later.
+class StalledDeviceWaiter : public Waiter
+{
+public:
+    explicit StalledDeviceWaiter(test::FixedClock &clock)
+        : m_clock(clock)
+    { }
+    void Sleep(int) override { }
+    void LetEventsRun() override { }
+    void WaitFor(const std::function<bool()> &finished) override
+    {
+        while (!finished())
+            *m_clock.steady += std::chrono::milliseconds(10);
+    }
+
+private:
+    test::FixedClock &m_clock;
+};
+
+TEST_F(ChannelTest, ASoundTheOutputNeverEndsIsGivenUpAfterItsLengthAndTheGrace)
+{
+    StalledDeviceWaiter stalled(clock);
+    mdlSndAPI lostDevice(out, stalled, clock);
+    lostDevice.PlaySnd(file("a.wav"), "S1", -1, 0);
+    EXPECT_EQ(*clock.steady, std::chrono::milliseconds(100 + mdlSndAPI::SyncGraceMs));
 }
 
 TEST_F(ChannelTest, NoDelayOrANegativeOneSleepsNot)

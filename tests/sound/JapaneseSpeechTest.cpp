@@ -87,7 +87,7 @@ TEST_F(JapaneseSpeechTest, StopAndNewerTextsDropOlderWork)
         speech->Speak("これは途中で取り消される長い案内です。");
     speech->Speak("終点です。");
     ASSERT_TRUE(line.WaitForStarts(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(speech->WaitUntilIdle(std::chrono::seconds(10)));
     // Whatever started on the way, the line ends with the last text, much shorter than the
     // long one.
     const auto starts = line.Starts();
@@ -96,7 +96,7 @@ TEST_F(JapaneseSpeechTest, StopAndNewerTextsDropOlderWork)
 
     speech->Speak("駅前です。");
     speech->Stop();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(speech->WaitUntilIdle(std::chrono::seconds(10)));
     EXPECT_FALSE(line.SpeechActive()) << "nothing may start after a stop";
     EXPECT_EQ(speech->State(), 0);
 }
@@ -134,7 +134,7 @@ TEST_F(JapaneseSpeechTest, SoundStartsAtOnceAndKeepsEveryWord)
 TEST_F(JapaneseSpeechTest, ASignOnlyTextSaysNothingAndIsNoFailure)
 {
     speech->Speak("。、");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(speech->WaitUntilIdle(std::chrono::seconds(10)));
     EXPECT_TRUE(line.Starts().empty());
     EXPECT_EQ(speech->State(), 0);
 }

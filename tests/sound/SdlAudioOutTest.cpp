@@ -1,11 +1,12 @@
 #include "sound/SdlAudioOut.h"
-#include "platform/Clock.h"
 #include "sound/mdlSndAPI.h"
+#include "support/FixedClock.h"
 #include "support/InstantWaiter.h"
 #include "support/WavBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -16,8 +17,6 @@ namespace fb {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
 class SdlAudioOutTest : public ::testing::Test
 {
 protected:
@@ -43,13 +42,11 @@ TEST_F(SdlAudioOutTest, WithoutADeviceASynchronousPlayStillLastsItsSound)
         SdlAudioOut out;
         EXPECT_STREQ(out.DriverName(), "dummy");
         test::InstantWaiter waiter;
-        fb::SystemClock clock;
+        // A clock that stands still: only the device consuming the sound ends the play.
+        test::FixedClock clock;
+        clock.steady = std::chrono::microseconds(0);
         mdlSndAPI player(out, waiter, clock);
-        const auto start = Clock::now();
         player.PlaySnd(wav, "S1", -1, 0);
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-        EXPECT_GE(ms.count(), 190);
-        EXPECT_LT(ms.count(), 800);
         EXPECT_EQ(waiter.waits, 1);
     }
 }
@@ -70,15 +67,18 @@ TEST_F(SdlAudioOutTest, LeavesTheProgramsSignalsAlone)
 TEST_F(SdlAudioOutTest, TheDeviceHearsTheMixedChannels)
 {
     const std::string raw = (dir / "out.raw").string();
+    const std::string longWav = (dir / "long.wav").string();
+    test::WriteConstantWav(longWav, 8192, 441000); // 10 s, still sounding when the short ends
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
     {
         SdlAudioOut out;
         ASSERT_STREQ(out.DriverName(), "disk");
         test::InstantWaiter waiter;
-        fb::SystemClock clock;
+        test::FixedClock clock;
+        clock.steady = std::chrono::microseconds(0);
         mdlSndAPI player(out, waiter, clock);
-        player.PlaySnd(wav, "S1", 0, 0);
+        player.PlaySnd(longWav, "S1", 0, 0);
         player.PlaySnd(wav, "S2", -1, 0);
     }
     std::ifstream in(raw, std::ios::binary);
@@ -86,9 +86,9 @@ TEST_F(SdlAudioOutTest, TheDeviceHearsTheMixedChannels)
     float s;
     while (in.read(reinterpret_cast<char *>(&s), sizeof s))
         samples.push_back(s);
-    const auto both = std::count(samples.begin(), samples.end(), 0.5f);
-    EXPECT_GE(both, 8820 * 2 - 2 * 512);
-    EXPECT_LE(both, 8820 * 2);
+    // Every frame of the short sound, on both sides, summed with the long one.
+    EXPECT_EQ(std::count(samples.begin(), samples.end(), 0.5f), 8820 * 2);
+    EXPECT_GT(std::count(samples.begin(), samples.end(), 0.25f), 0);
 }
 
 } // namespace

@@ -1,17 +1,14 @@
-#include "platform/Clock.h"
 #include "platform/QtWaiter.h"
-#include "sound/SdlAudioOut.h"
 #include "sound/mdlSndAPI.h"
+#include "support/CaptureAudioOut.h"
+#include "support/FixedClock.h"
+#include "support/TempDir.h"
 #include "support/WavBytes.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace fb {
 namespace {
@@ -27,32 +24,36 @@ protected:
 
 TEST(SynchronousPlay, HoldsTheCallerForTheSoundWhileWindowsRepaint)
 {
-    const auto wav = std::filesystem::temp_directory_path()
-        / ("fb_sync_" + std::to_string(::getpid()) + ".wav");
-    test::WriteConstantWav(wav.string(), 8192, 13230); // 300 ms
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SdlAudioOut out;
+    constexpr int SoundFrames = 13230; // 300 ms
+    constexpr int TickFrames = 882; // 20 ms
+    test::TempDir dir;
+    test::WriteConstantWav(dir.file("tone.wav"), 8192, SoundFrames);
+    test::CaptureAudioOut out;
     QtWaiter waiter;
-    SystemClock steady;
-    mdlSndAPI player(out, waiter, steady);
+    test::FixedClock clock;
+    clock.steady = std::chrono::microseconds(0); // the play can end by its sound alone
+    mdlSndAPI player(out, waiter, clock);
 
     PaintCounter window;
     window.resize(50, 50);
     window.show();
-    QTimer repaint;
-    QObject::connect(&repaint, &QTimer::timeout, &window, [&window] { window.repaint(); });
-    repaint.start(20);
+    // The device, run by the event loop: 20 ms of sound a tick, and the board repainted.
+    int ticks = 0;
+    QTimer device;
+    QObject::connect(&device, &QTimer::timeout, &window, [&] {
+        ++ticks;
+        out.Render(TickFrames);
+        window.repaint();
+    });
+    device.start(0);
     const int paintsBefore = window.paints;
 
-    QElapsedTimer clock;
-    clock.start();
-    player.PlaySnd(wav.string(), "S2", -1, 0);
-    const qint64 ms = clock.elapsed();
-    std::filesystem::remove(wav);
+    player.PlaySnd(dir.file("tone.wav"), "S2", -1, 0);
 
-    EXPECT_GE(ms, 290);
-    EXPECT_LT(ms, 900);
-    EXPECT_GE(window.paints - paintsBefore, 5) << "the board must keep painting meanwhile";
+    EXPECT_GE(out.Frames(), size_t(SoundFrames)) << "returned before the sound had ended";
+    EXPECT_GE(ticks, SoundFrames / TickFrames);
+    EXPECT_GE(window.paints - paintsBefore, SoundFrames / TickFrames)
+        << "the board must keep painting meanwhile";
 }
 
 } // namespace
