@@ -116,12 +116,16 @@ std::string FareCsvLine(const FareRecord &record)
 std::optional<FareCsvError> ParseFareCsv(std::istream &in, std::vector<FareCsvRow> &rows)
 {
     rows.clear();
-    // A byte-order mark from a spreadsheet is no part of the first name.
+    // A byte-order mark from a spreadsheet is no part of the first name; other text that
+    // starts with its first byte (full-width and half-width forms) is.
     if (in.peek() == 0xEF) {
+        const std::istream::pos_type start = in.tellg();
         char bom[3] = {};
         in.read(bom, 3);
-        if (std::string(bom, 3) != "\xEF\xBB\xBF")
-            return FareCsvError {1, "the file is not UTF-8 text"};
+        if (std::string(bom, static_cast<size_t>(in.gcount())) != "\xEF\xBB\xBF") {
+            in.clear();
+            in.seekg(start);
+        }
     }
     int line = 1;
     std::vector<std::string> fields;

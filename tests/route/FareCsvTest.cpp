@@ -74,6 +74,25 @@ TEST(FareCsv, HandWrittenRows)
     EXPECT_EQ(rows[1].record.Cell(3), 5);
 }
 
+TEST(FareCsv, TheFirstNameMayStartWithAnyCharacter)
+{
+    // Full-width and half-width forms begin with the byte a byte-order mark begins with.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ＪＲ駅前,1,170\n", "ＪＲ駅前"},
+        {"ｱｵﾊﾞ台,1,170\n", "ｱｵﾊﾞ台"},
+        {"\xEF\xBB\xBFＪＲ駅前,1,170\n", "ＪＲ駅前"},
+    };
+    for (const auto &[csv, name] : cases) {
+        SCOPED_TRACE(csv);
+        std::optional<FareCsvError> error;
+        const auto rows = parse(csv, error);
+        ASSERT_FALSE(error) << error->message;
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].record.Name, name);
+        EXPECT_EQ(rows[0].record.Cell(1), 170);
+    }
+}
+
 TEST(FareCsv, MalformedRowsNameTheirLine)
 {
     std::string tooMany = "B,1";
