@@ -11,8 +11,10 @@ namespace {
 
 std::string quoted(const std::string &field)
 {
+    // A leading byte-order mark would be taken for the file's own on the first line.
     const bool plain = field.find_first_of(",\"\r\n") == std::string::npos
-        && (field.empty() || (field.front() != ' ' && field.back() != ' '));
+        && (field.empty() || (field.front() != ' ' && field.back() != ' '))
+        && field.compare(0, 3, "\xEF\xBB\xBF") != 0;
     if (plain)
         return field;
     std::string out = "\"";

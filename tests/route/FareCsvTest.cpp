@@ -91,6 +91,13 @@ TEST(FareCsv, TheFirstNameMayStartWithAnyCharacter)
         EXPECT_EQ(rows[0].record.Name, name);
         EXPECT_EQ(rows[0].record.Cell(1), 170);
     }
+    // A name that itself starts with the mark is quoted, so that it reads back whole.
+    FareRecord marked;
+    marked.Name = "\xEF\xBB\xBF駅";
+    std::optional<FareCsvError> error;
+    const auto rows = parse(FareCsvLine(marked), error);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].record.Name, marked.Name);
 }
 
 TEST(FareCsv, MalformedRowsNameTheirLine)
