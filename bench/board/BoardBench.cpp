@@ -2,6 +2,7 @@
 #include "board/Form1.h"
 #include "panel/frmCtl.h"
 #include "resources/FontMap.h"
+#include "support/BenchReport.h"
 #include "support/TestSession.h"
 
 #include <QApplication>
@@ -63,5 +64,9 @@ void dispData(benchmark::State &state)
     }
 }
 BENCHMARK(dispData)->Unit(benchmark::kMicrosecond);
+
+const fb::bench::HeadlineRegistration headlines {{
+    {"dispData", "board refresh on the real board, painted"},
+}};
 
 } // namespace

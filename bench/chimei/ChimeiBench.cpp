@@ -3,6 +3,7 @@
 #include "controls/ChimeiCtl_B.h"
 #include "platform/Clock.h"
 #include "resources/FontMap.h"
+#include "support/BenchReport.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -59,5 +60,10 @@ void BM_ScrollCpuAgainstStill(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ScrollCpuAgainstStill)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+const fb::bench::HeadlineRegistration headlines {{
+    {"BM_ScrollCpuAgainstStill", "scroll CPU / still name, 10 s offscreen", "", "ratio", "x"},
+    {"BM_SetChimeiSixCells", "SetChimei of 6 cells"},
+}};
 
 } // namespace

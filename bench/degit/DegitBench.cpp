@@ -2,6 +2,7 @@
 #include "controls/DegitText.h"
 #include "controls/M_Degit.h"
 #include "resources/FontMap.h"
+#include "support/BenchReport.h"
 
 #include <QApplication>
 #include <QImage>
@@ -82,5 +83,9 @@ void fortyShownTexts(benchmark::State &state)
     }
 }
 BENCHMARK(fortyShownTexts)->Unit(benchmark::kMicrosecond);
+
+const fb::bench::HeadlineRegistration headlines {{
+    {"setFortyValues", "40 fare digits set, one paint"},
+}};
 
 } // namespace

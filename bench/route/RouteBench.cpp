@@ -3,6 +3,7 @@
 #include "route/Hy3Reader.h"
 #include "route/RouteOperation.h"
 
+#include "support/BenchReport.h"
 #include "support/FakePanel.h"
 #include "support/FixedClock.h"
 #include "support/Hy3Builder.h"
@@ -114,6 +115,9 @@ void BM_DispData(benchmark::State &state)
 }
 BENCHMARK(BM_DispData);
 
-} // namespace
+const fb::bench::HeadlineRegistration headlines {{
+    {"BM_RouteSetting301", "route setting, 301-stop file"},
+    {"BM_DispData", "board refresh (DispData), core only"},
+}};
 
-BENCHMARK_MAIN();
+} // namespace

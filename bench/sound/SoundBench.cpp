@@ -4,6 +4,7 @@
 #include "sound/SdlAudioOut.h"
 #include "sound/SoundDecoder.h"
 #include "sound/mdlSndAPI.h"
+#include "support/BenchReport.h"
 #include "support/CaptureAudioOut.h"
 #include "support/SmfBytes.h"
 #include "support/WavBytes.h"
@@ -149,6 +150,9 @@ void firstMidiWithSoundFont(benchmark::State &state)
 }
 BENCHMARK(firstMidiWithSoundFont)->Unit(benchmark::kMillisecond);
 
-} // namespace
+const fb::bench::HeadlineRegistration headlines {{
+    {"playToFirstSound", "PlaySnd to first sample, mixer"},
+    {"playToFirstSoundOnSdlDummy", "PlaySnd to first sample, SDL dummy"},
+}};
 
-BENCHMARK_MAIN();
+} // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fb::bench {
 
@@ -17,5 +18,32 @@ inline void ReportFigure(const std::string &name, const std::string &figure,
         return;
     std::ofstream(path, std::ios::app) << name << '\t' << figure << '\t' << goal << '\n';
 }
+
+// A run whose result goes into the table under name: its time per iteration, or the value of
+// one of its counters (with unit after the number).
+struct Headline
+{
+    std::string benchmark; // the function's name as registered, without arguments
+    std::string name;
+    std::string goal;
+    std::string counter = {};
+    std::string unit = {};
+};
+
+inline std::vector<Headline> &Headlines()
+{
+    static std::vector<Headline> all;
+    return all;
+}
+
+// Declares a benchmark file's headlines; reported by the benchmark mains of bench/support.
+struct HeadlineRegistration
+{
+    explicit HeadlineRegistration(std::vector<Headline> headlines)
+    {
+        for (Headline &h : headlines)
+            Headlines().push_back(std::move(h));
+    }
+};
 
 } // namespace fb::bench

@@ -1,10 +1,10 @@
 // The main of the benchmarks that draw widgets: an offscreen application with the board's
 // fonts, silent audio.
+#include "HeadlineReporter.h"
+
 #include "resources/FontMap.h"
 
 #include <QApplication>
-
-#include <benchmark/benchmark.h>
 
 int main(int argc, char **argv)
 {
@@ -14,8 +14,5 @@ int main(int argc, char **argv)
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
     fb::InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return fb::bench::RunBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include "companion/Kel4.h"
 #include "companion/TicketPlugin.h"
 #include "resources/FontMap.h"
+#include "support/BenchReport.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -60,5 +61,10 @@ void BM_ReadBarcodePlugin(benchmark::State &state)
 BENCHMARK(BM_DrawPlainTicket)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawBarcodeTicket)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadBarcodePlugin)->Unit(benchmark::kMicrosecond);
+
+const fb::bench::HeadlineRegistration headlines {{
+    {"BM_DrawBarcodeTicket", "ticket preview from the kept plug-in"},
+    {"BM_ReadBarcodePlugin", "first read of a plug-in and its picture"},
+}};
 
 } // namespace
