@@ -2,6 +2,9 @@
 # Both install what is missing from Debian's packages first, then build into build/.
 
 BUILD_DIR ?= build
+FUZZ_DIR ?= build-fuzz
+SANITIZE_DIR ?= build-sanitize
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # make install: where to, and (for packaging) under which staging folder.
 PREFIX ?= /usr/local
@@ -15,12 +18,13 @@ PACKAGES := cmake g++ make pkg-config \
     libmecab-dev mecab-ipadic mecab-ipadic-utf8 mecab-utils libespeak-ng-dev espeak-ng-data \
     libzint-dev libzip-dev fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho \
     qt6-translations-l10n help2man \
-    libgtest-dev libgmock-dev libbenchmark-dev sox lame clang-format xvfb libx11-dev
+    libgtest-dev libgmock-dev libbenchmark-dev sox lame clang-format xvfb libx11-dev \
+    clang libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: all deps build run test bench install format clean
+.PHONY: all deps build run test bench install fuzz check-sanitize format clean
 
 all: build
 
@@ -65,8 +69,25 @@ bench: deps
 	[ -f $(BENCH_RESULTS) ] && awk -F '\t' '{ printf "%-44s %-28s %s\n", $$1, $$2, $$3 }' $(BENCH_RESULTS); \
 	exit $$status
 
+# The fuzzers under fuzz/, built with clang's libFuzzer and the sanitizers, each run for
+# FUZZ_SECONDS; a crash, leak, timeout or sanitizer report fails it and keeps the input.
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	    -DCMAKE_CXX_COMPILER=clang++ -DFB_FUZZ=ON -DFB_WERROR=$(WERROR)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+check-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFB_SANITIZE=ON \
+	    -DFB_WERROR=$(WERROR)
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	    ctest --output-on-failure -j $(JOBS)
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR)
