@@ -13,6 +13,20 @@ void FileReplacer::Replace(const std::string &path, const std::string &bytes)
     file.Commit();
 }
 
+void FileReplacer::Replace(const std::vector<std::pair<std::string, std::string>> &files)
+{
+    std::vector<ReplacementFile> staged;
+    staged.reserve(files.size());
+    for (const auto &[path, bytes] : files) {
+        staged.push_back(Begin(path));
+        staged.back().Write(bytes);
+    }
+    for (ReplacementFile &file : staged)
+        file.Flush();
+    for (ReplacementFile &file : staged)
+        file.Commit();
+}
+
 ReplacementFile FileReplacer::Begin(const std::string &path)
 {
     return ReplacementFile(*this, path);

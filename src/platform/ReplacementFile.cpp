@@ -121,6 +121,7 @@ ReplacementFile::ReplacementFile(ReplacementFile &&other) noexcept
     , m_temp(std::move(other.m_temp))
     , m_fd(other.m_fd)
     , m_mode(other.m_mode)
+    , m_flushed(other.m_flushed)
     , m_done(other.m_done)
 {
     other.m_fd = -1;
@@ -157,10 +158,12 @@ void ReplacementFile::Write(const std::string &bytes)
     }
 }
 
-void ReplacementFile::Commit()
+void ReplacementFile::Flush()
 {
     if (m_done)
         throw ioError(m_label, EBADF);
+    if (m_flushed)
+        return;
     try {
         if (m_fd >= 0) {
             Descriptor own(m_fd);
@@ -178,11 +181,19 @@ void ReplacementFile::Commit()
             throw ioError(m_label, errno);
         if (const int err = file.close())
             throw ioError(m_label, err);
-        if (const int err = m_steps->renameOver(m_temp, m_target))
-            throw accessError(m_label, err);
     } catch (...) {
         Discard();
         throw;
+    }
+    m_flushed = true;
+}
+
+void ReplacementFile::Commit()
+{
+    Flush();
+    if (const int err = m_steps->renameOver(m_temp, m_target)) {
+        Discard();
+        throw accessError(m_label, err);
     }
     m_done = true;
 

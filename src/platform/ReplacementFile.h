@@ -27,9 +27,11 @@ public:
 
     // Appends bytes to the temporary file. Throws AppError.
     void Write(const std::string &bytes);
-    // Flushes the temporary file to the disk, gives it the old file's permissions, renames it
-    // over the target and flushes the folder. Throws AppError; the temporary file is gone and
-    // the target is whole either way.
+    // Gives the temporary file the old file's permissions and flushes it to the disk; Commit
+    // does it first when it was not done. Throws AppError, the temporary file removed.
+    void Flush();
+    // Renames the flushed file over the target and flushes the folder. Throws AppError; the
+    // temporary file is gone and the target is whole either way.
     void Commit();
     // Removes the temporary file; the target stays as it was.
     void Discard();
@@ -43,6 +45,7 @@ private:
     std::string m_temp;
     int m_fd = -1;
     unsigned m_mode = 0644;
+    bool m_flushed = false;
     bool m_done = false;
 };
 

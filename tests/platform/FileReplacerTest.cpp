@@ -169,6 +169,31 @@ TEST_F(FileReplacerTest, ACallerWritesTheTemporaryPathThenCommitsOrNot)
     EXPECT_EQ(entries(dir.path()), 1u);
 }
 
+TEST_F(FileReplacerTest, FilesThatBelongTogetherAreAllReplacedOrNoneIs)
+{
+    const fs::path tape = dir.path() / "12tp.csv";
+    writeFile(target, "old fares");
+    writeFile(tape, "old tape");
+    FileReplacer().Replace({{target.string(), "fares"}, {tape.string(), "tape"}});
+    EXPECT_EQ(readFile(target), "fares");
+    EXPECT_EQ(readFile(tape), "tape");
+
+    const std::vector<std::pair<std::string, std::string>> failing[] = {
+        {{target.string(), "new fares"}, {(dir.path() / "gone" / "12tp.csv").string(), "x"}},
+        {{target.string(), "new fares"}, {tape.string(), "new tape"}},
+    };
+    FailingMode refusing;
+    FileReplacer plain;
+    FileReplacer *replacers[] = {&plain, &refusing};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_THROW(replacers[i]->Replace(failing[i]), AppError);
+        EXPECT_EQ(readFile(target), "fares");
+        EXPECT_EQ(readFile(tape), "tape");
+        EXPECT_EQ(entries(dir.path()), 2u);
+    }
+}
+
 TEST_F(FileReplacerTest, AMissingFolderIsAnAccessError)
 {
     try {

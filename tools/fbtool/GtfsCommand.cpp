@@ -6,7 +6,7 @@
 #include "gtfs/GtfsError.h"
 #include "gtfs/StopPatterns.h"
 #include "platform/AppError.h"
-#include "platform/FileSetReplacer.h"
+#include "platform/FileReplacer.h"
 #include "route/Hy3Writer.h"
 #include "route/RouteRules.h"
 #include "sound/ReadingsFile.h"
@@ -124,7 +124,7 @@ int build(std::vector<std::string> args)
             throw GtfsError(readingsPath.u8string() + ": cannot be read");
         files.emplace_back(readingsPath.u8string(), MergeReadingsFile(existing, result.readings));
     }
-    FileSetReplacer().Replace(files);
+    FileReplacer().Replace(files);
 
     for (const std::string &note : result.notes)
         std::cerr << "note: " << note << "\n";
