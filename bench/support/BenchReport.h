@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fb::bench {
@@ -23,11 +24,19 @@ inline void ReportFigure(const std::string &name, const std::string &figure,
 // one of its counters (with unit after the number).
 struct Headline
 {
+    Headline(std::string benchmark, std::string name, std::string goal = {},
+             std::string counter = {}, std::string unit = {})
+        : benchmark(std::move(benchmark))
+        , name(std::move(name))
+        , goal(std::move(goal))
+        , counter(std::move(counter))
+        , unit(std::move(unit))
+    { }
     std::string benchmark; // the function's name as registered, without arguments
     std::string name;
     std::string goal;
-    std::string counter = {};
-    std::string unit = {};
+    std::string counter;
+    std::string unit;
 };
 
 inline std::vector<Headline> &Headlines()
