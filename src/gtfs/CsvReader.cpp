@@ -4,20 +4,16 @@
 
 #include "gtfs/LineScan.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace fb {
 
-namespace {
-
-constexpr size_t ChunkSize = 1 << 20;
-
-} // namespace
-
-CsvReader::CsvReader(std::istream &in, std::string name)
+CsvReader::CsvReader(std::istream &in, std::string name, size_t chunkSize)
     : m_in(in)
     , m_name(std::move(name))
-    , m_buffer(ChunkSize)
+    , m_chunkSize(std::max<size_t>(chunkSize, 2))
+    , m_buffer(m_chunkSize)
 { }
 
 // Keeps the unread bytes and appends at least one more chunk; false when nothing more came.
@@ -31,7 +27,7 @@ bool CsvReader::fill()
         m_end -= m_pos;
         m_pos = 0;
     }
-    if (m_buffer.size() - m_end < ChunkSize / 2)
+    if (m_buffer.size() - m_end < m_chunkSize / 2)
         m_buffer.resize(m_buffer.size() * 2);
     m_in.read(m_buffer.data() + m_end, static_cast<std::streamsize>(m_buffer.size() - m_end));
     const auto got = static_cast<size_t>(m_in.gcount());

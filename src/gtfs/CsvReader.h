@@ -14,8 +14,11 @@ namespace fb {
 class CsvReader
 {
 public:
-    // name is the file's name in messages ("stops.txt").
-    CsvReader(std::istream &in, std::string name);
+    static constexpr size_t DefaultChunkSize = 1 << 20;
+
+    // name is the file's name in messages ("stops.txt"). The stream is read chunkSize bytes
+    // (at least 2) at a time.
+    CsvReader(std::istream &in, std::string name, size_t chunkSize = DefaultChunkSize);
 
     // Reads the first record as the header; false, with Error(), when there is none.
     bool ReadHeader();
@@ -51,6 +54,7 @@ private:
 
     std::istream &m_in;
     std::string m_name;
+    size_t m_chunkSize;
     std::vector<char> m_buffer;
     size_t m_pos = 0;
     size_t m_end = 0;

@@ -1,0 +1,67 @@
+// A readings file as the tape loads it from the tape data folder and hands it to the speech
+// engine, which reads the entries' written forms and an announcement by them; then merged as
+// fbtool gtfs build merges new readings in. Merging the file's own entries back must keep what
+// every written form reads as.
+#include "ScratchFolder.h"
+
+#include "settings/Settings.h"
+#include "sound/ReadingMatcher.h"
+#include "sound/ReadingText.h"
+#include "sound/ReadingsFile.h"
+#include "sound/mdlM_Tape.h"
+#include "support/FakePanel.h"
+#include "support/FakeSoundPlayer.h"
+#include "support/FakeSpeech.h"
+
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+// What each written form reads as: the last line of the name wins.
+std::map<std::string, std::string> readingsOf(const std::string &bytes)
+{
+    std::map<std::string, std::string> readings;
+    for (const fb::SpokenReading &entry : fb::ParseReadingsFile(bytes).entries)
+        readings[entry.written] = entry.reading;
+    return readings;
+}
+
+// Hands the readings that reach the engine to the matcher that the engine builds of them.
+class MatchingSpeech : public fb::test::FakeSpeech
+{
+public:
+    using FakeSpeech::FakeSpeech;
+    void SetReadings(std::vector<fb::SpokenReading> readings) override
+    {
+        const fb::ReadingMatcher matcher(readings);
+        for (const fb::SpokenReading &entry : readings)
+            matcher.Split(fb::NormalizeForReading(entry.written + "前"));
+        matcher.Split(fb::NormalizeForReading("次は、１，２００円の青葉原駅前です。"));
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    using namespace fb;
+    static const fuzz::ScratchFolder scratch;
+    scratch.write("readings.csv", data, size);
+
+    Settings settings;
+    test::FakeSoundPlayer player;
+    test::FakePanel panel;
+    std::vector<std::string> calls;
+    mdlM_Tape tape(
+        settings, player, panel, [&] { return std::make_unique<MatchingSpeech>(calls); }, nullptr,
+        [] { return std::string("Linux"); }, [](const std::string &) {});
+    tape.InitTts();
+    tape.LoadReadings(scratch.folder());
+
+    const std::string bytes(reinterpret_cast<const char *>(data), size);
+    const std::vector<SpokenReading> entries = ParseReadingsFile(bytes).entries;
+    if (readingsOf(MergeReadingsFile(bytes, entries)) != readingsOf(bytes))
+        std::abort();
+    return 0;
+}
