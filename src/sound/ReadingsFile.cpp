@@ -98,10 +98,15 @@ std::string MergeReadingsFile(const std::string &existing,
 
     std::string out = existing.compare(0, 3, "\xEF\xBB\xBF") == 0 ? "\xEF\xBB\xBF" : "";
     std::set<std::string> written;
+    bool headerPlace = true; // a header is still possible, as ParseReadingsFile judges it
     for (std::string_view line : TextLines(existing)) {
         SpokenReading entry;
         std::string error;
-        if (!isComment(line) && parseLine(line, entry, error) && wanted.count(entry.written)) {
+        const bool parsed = !isComment(line) && parseLine(line, entry, error);
+        const bool header = headerPlace && parsed && isHeader(entry);
+        if (!isComment(line))
+            headerPlace = header;
+        if (parsed && !header && wanted.count(entry.written)) {
             // The first line of the name takes the new reading; later ones would undo it.
             if (written.insert(entry.written).second)
                 out += lineOf(entry.written, wanted[entry.written]) + end;

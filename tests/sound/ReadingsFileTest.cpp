@@ -51,6 +51,9 @@ TEST(ReadingsFile, MergeReplacesTheSameNameAndKeepsEverythingElse)
                                     "東町,ひがしまち",
                                     feed),
               "\xEF\xBB\xBF# mine\r\n御崎,みさき\r\nbad\r\n東町,ひがしまち\r\n母恋,ぼこい\r\n");
+    // The header stays a header even when a stop is named like its first column.
+    EXPECT_EQ(fb::MergeReadingsFile("表記,よみ\n", {{"表記", "ひょうき"}}),
+              "表記,よみ\n表記,ひょうき\n");
     // Names that need quotes come back readable.
     const std::string merged = fb::MergeReadingsFile("", {{"駅前, 北口", "えきまえきたぐち"}});
     EXPECT_EQ(merged, "\"駅前, 北口\",えきまえきたぐち\n");
