@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    const size_t chunk = 2 + data[0] % 64;
+    const size_t chunk = 4 + data[0] % 64;
     const std::string text(reinterpret_cast<const char *>(data) + 1, size - 1);
     const Reading all = readAll(text, chunk, -1, {});
     if (all.records.empty())

@@ -12,7 +12,7 @@ namespace fb {
 CsvReader::CsvReader(std::istream &in, std::string name, size_t chunkSize)
     : m_in(in)
     , m_name(std::move(name))
-    , m_chunkSize(std::max<size_t>(chunkSize, 2))
+    , m_chunkSize(std::max<size_t>(chunkSize, 4))
     , m_buffer(m_chunkSize)
 { }
 

@@ -17,7 +17,7 @@ public:
     static constexpr size_t DefaultChunkSize = 1 << 20;
 
     // name is the file's name in messages ("stops.txt"). The stream is read chunkSize bytes
-    // (at least 2) at a time.
+    // at a time, at least 4, so that the first read holds a byte-order mark whole.
     CsvReader(std::istream &in, std::string name, size_t chunkSize = DefaultChunkSize);
 
     // Reads the first record as the header; false, with Error(), when there is none.

@@ -12,10 +12,11 @@ namespace {
 using Records = std::vector<std::vector<std::string>>;
 
 // Every record after the header, read with Next or with NextWhere(-1).
-Records readAll(const std::string &text, std::string &error, bool where = false)
+Records readAll(const std::string &text, std::string &error, bool where = false,
+                size_t chunk = fb::CsvReader::DefaultChunkSize)
 {
     std::istringstream in(text);
-    fb::CsvReader csv(in, "t.txt");
+    fb::CsvReader csv(in, "t.txt", chunk);
     Records records;
     if (!csv.ReadHeader()) {
         error = csv.Error();
@@ -54,13 +55,18 @@ TEST(CsvReader, ReadsCsvAsWrittenInTheWild)
         {"fewer fields than the header", "a,b,c\n1\n", {{"1"}}},
         {"a comma too many", "a,b\n1,2,\n", {{"1", "2"}}},
         {"spaces before a quote", "a,b\n1, \"x\"\n", {{"1", "x"}}},
+        {"a mark after the start is text", "a,b\n\xEF\xBB\xBFx,2\n", {{"\xEF\xBB\xBFx", "2"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         for (bool where : {false, true}) {
-            std::string error;
-            EXPECT_EQ(readAll(c.text, error, where), c.records);
-            EXPECT_EQ(error, "");
+            // Small reads put the ends of the buffer inside marks, quotes and line ends.
+            for (size_t chunk : {size_t(1), size_t(5), fb::CsvReader::DefaultChunkSize}) {
+                SCOPED_TRACE(chunk);
+                std::string error;
+                EXPECT_EQ(readAll(c.text, error, where, chunk), c.records);
+                EXPECT_EQ(error, "");
+            }
         }
     }
 }
