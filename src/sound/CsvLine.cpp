@@ -56,8 +56,11 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string> &fields, std::
 
 std::string CsvField(const std::string &text)
 {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    // A byte-order mark in front would be taken for the file's own on its first line.
     const bool plain = text.find_first_of(",\"") == std::string::npos
-        && (text.empty() || (text.front() != ' ' && text.back() != ' ' && text.front() != '#'));
+        && (text.empty() || (!blank(text.front()) && !blank(text.back()) && text.front() != '#'))
+        && text.compare(0, 3, "\xEF\xBB\xBF") != 0;
     if (plain)
         return text;
     std::string out = "\"";

@@ -11,7 +11,8 @@ namespace fb {
 // the reason in error, for an unclosed quote or text after a closing quote.
 bool SplitCsvLine(std::string_view line, std::vector<std::string> &fields, std::string &error);
 
-// The field quoted when it needs to be (a comma, a quote, spaces at its ends, a leading #).
+// The field quoted when it needs to be (a comma, a quote, spaces or tabs at its ends, a leading
+// # or byte-order mark).
 std::string CsvField(const std::string &text);
 
 // The lines of a text without their CR LF or LF ends; a leading byte-order mark is dropped.

@@ -59,6 +59,11 @@ TEST(ReadingsFile, MergeReplacesTheSameNameAndKeepsEverythingElse)
     EXPECT_EQ(merged, "\"駅前, 北口\",えきまえきたぐち\n");
     EXPECT_EQ(entries(fb::ParseReadingsFile(merged)),
               (std::vector<std::string> {"駅前, 北口=えきまえきたぐち"}));
+    for (const std::string name : {"駅\t", "\t駅", " 駅", "#駅", "\xEF\xBB\xBF駅", "say \"hi\""}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(entries(fb::ParseReadingsFile(fb::MergeReadingsFile("", {{name, "えき"}}))),
+                  std::vector<std::string> {name + "=えき"});
+    }
 }
 
 } // namespace
