@@ -21,7 +21,11 @@ constexpr int DummyFrames = OutputRate / 100;
 } // namespace
 
 SdlAudioOut::SdlAudioOut()
-    : m_opener([this] { open(); })
+    : m_opener([this] {
+        open();
+        // SDL keeps per-thread state (its error text) that only its own threads free.
+        SDL_TLSCleanup();
+    })
 { }
 
 void SdlAudioOut::open()
