@@ -18,12 +18,16 @@
 
 namespace {
 
-// What each written form reads as: the last line of the name wins.
+// What each written form reads as: the last line of the name wins. An entry that reads 表記
+// as よみ is left out: as the first line of a file it is the header, whatever comes after.
 std::map<std::string, std::string> readingsOf(const std::string &bytes)
 {
     std::map<std::string, std::string> readings;
     for (const fb::SpokenReading &entry : fb::ParseReadingsFile(bytes).entries)
         readings[entry.written] = entry.reading;
+    const auto header = readings.find("表記");
+    if (header != readings.end() && header->second == "よみ")
+        readings.erase(header);
     return readings;
 }
 
