@@ -19,13 +19,14 @@ class FileReplacer
 {
 public:
     virtual ~FileReplacer() = default;
-    // Throws AppError; the temporary file is removed on failure.
+    // Throws FileWriteError (an AppError); the temporary file is removed on failure.
     void Replace(const std::string &path, const std::string &bytes);
     // Several files (path, bytes) that belong together: every new file reaches the disk before
     // the first takes its name, so that a failed write leaves all of them as they were (only a
     // rename that fails after others cannot be undone).
     void Replace(const std::vector<std::pair<std::string, std::string>> &files);
-    // Throws AppError when the temporary file cannot be made.
+    // A replacement through this replacer's steps; it must outlive the file. Throws
+    // FileWriteError when the temporary file cannot be made.
     ReplacementFile Begin(const std::string &path);
 
 protected:

@@ -1,7 +1,7 @@
 #include "ReplacementFile.h"
 
-#include "platform/AppError.h"
 #include "platform/FileReplacer.h"
+#include "platform/FileWriteError.h"
 
 #include <cerrno>
 #include <cstring>
@@ -15,16 +15,19 @@ namespace fb {
 
 namespace {
 
-AppError accessError(const std::string &path, int err)
+FileWriteError accessError(const std::string &path, int err)
 {
-    return AppError(ErrorNumber::PathFileAccess,
-                    "ファイルにアクセスできません。(" + path + ": " + std::strerror(err) + ")");
+    return FileWriteError(ErrorNumber::PathFileAccess,
+                          "ファイルにアクセスできません。(" + path + ": " + std::strerror(err)
+                              + ")",
+                          path, {err, std::generic_category()});
 }
 
-AppError ioError(const std::string &path, int err)
+FileWriteError ioError(const std::string &path, int err)
 {
-    return AppError(ErrorNumber::DeviceIo,
-                    "デバイス I/O エラーです。(" + path + ": " + std::strerror(err) + ")");
+    return FileWriteError(ErrorNumber::DeviceIo,
+                          "デバイス I/O エラーです。(" + path + ": " + std::strerror(err) + ")",
+                          path, {err, std::generic_category()});
 }
 
 // A descriptor closed when it goes out of scope.
@@ -91,7 +94,17 @@ std::string extensionOf(const std::string &path)
     return path.substr(dot);
 }
 
+FileReplacer &systemSteps()
+{
+    static FileReplacer steps;
+    return steps;
+}
+
 } // namespace
+
+ReplacementFile::ReplacementFile(const std::string &target)
+    : ReplacementFile(systemSteps(), target)
+{ }
 
 ReplacementFile::ReplacementFile(FileReplacer &steps, const std::string &target)
     : m_steps(&steps)

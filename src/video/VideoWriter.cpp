@@ -6,9 +6,27 @@
 
 namespace fb {
 
+namespace {
+
+std::string cannotWrite(const std::string &path, const std::string &reason)
+{
+    return "cannot write " + path + ": " + reason;
+}
+
+ReplacementFile replacing(const std::string &path)
+{
+    try {
+        return ReplacementFile(path);
+    } catch (const FileWriteError &e) {
+        throw std::runtime_error(e.CannotWriteText());
+    }
+}
+
+} // namespace
+
 VideoWriter::VideoWriter(const std::string &path, const VideoParameters &parameters)
     : m_path(path)
-    , m_file(path)
+    , m_file(replacing(path))
 {
     // The encoders' reports of their settings and statistics are not for the user.
     av_log_set_level(AV_LOG_ERROR);
@@ -24,7 +42,7 @@ VideoWriter::VideoWriter(const std::string &path, const VideoParameters &paramet
     m_sound = std::make_unique<SoundTrack>(*m_muxer, parameters.format);
     const int opened = avio_open(&m_muxer->pb, url.c_str(), AVIO_FLAG_WRITE);
     if (opened < 0)
-        throw std::runtime_error(CannotWrite(path, av::ErrorText(opened)));
+        throw std::runtime_error(cannotWrite(path, av::ErrorText(opened)));
     av::Options options;
     if (parameters.format == VideoFormat::Mp4)
         options.Set("movflags", "+faststart");
@@ -50,11 +68,11 @@ template<typename Step> void VideoWriter::writing(Step step)
         step();
     } catch (const std::runtime_error &) {
         if (m_muxer->pb && m_muxer->pb->error < 0)
-            throw std::runtime_error(CannotWrite(m_path, av::ErrorText(m_muxer->pb->error)));
+            throw std::runtime_error(cannotWrite(m_path, av::ErrorText(m_muxer->pb->error)));
         throw;
     }
     if (m_muxer->pb && m_muxer->pb->error < 0)
-        throw std::runtime_error(CannotWrite(m_path, av::ErrorText(m_muxer->pb->error)));
+        throw std::runtime_error(cannotWrite(m_path, av::ErrorText(m_muxer->pb->error)));
 }
 
 void VideoWriter::AddPicture(const uint8_t *pixels, int bytesPerLine)
@@ -81,8 +99,12 @@ void VideoWriter::Finish()
     });
     const int closed = avio_closep(&m_muxer->pb);
     if (closed < 0)
-        throw std::runtime_error(CannotWrite(m_path, av::ErrorText(closed)));
-    m_file.Commit();
+        throw std::runtime_error(cannotWrite(m_path, av::ErrorText(closed)));
+    try {
+        m_file.Commit();
+    } catch (const FileWriteError &e) {
+        throw std::runtime_error(e.CannotWriteText());
+    }
 }
 
 } // namespace fb

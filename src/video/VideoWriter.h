@@ -1,6 +1,6 @@
 #pragma once
 
-#include "video/PartialFile.h"
+#include "platform/ReplacementFile.h"
 #include "video/VideoFormat.h"
 
 #include <cstddef>
@@ -47,7 +47,7 @@ private:
     template<typename Step> void writing(Step step);
 
     std::string m_path;
-    PartialFile m_file;
+    ReplacementFile m_file;
     AVFormatContext *m_muxer = nullptr;
     std::unique_ptr<PictureTrack> m_picture;
     std::unique_ptr<SoundTrack> m_sound;

@@ -194,13 +194,16 @@ TEST_F(FileReplacerTest, FilesThatBelongTogetherAreAllReplacedOrNoneIs)
     }
 }
 
-TEST_F(FileReplacerTest, AMissingFolderIsAnAccessError)
+TEST_F(FileReplacerTest, AMissingFolderIsAnAccessErrorThatNamesTheFileAndTheReason)
 {
+    const std::string path = (dir.path() / "gone" / "x.hy3").string();
     try {
-        FileReplacer().Replace((dir.path() / "gone" / "x.hy3").string(), "x");
+        ReplacementFile file(path);
         ADD_FAILURE();
-    } catch (const AppError &e) {
+    } catch (const FileWriteError &e) {
         EXPECT_EQ(e.Number(), ErrorNumber::PathFileAccess);
+        EXPECT_EQ(e.Reason(), std::make_error_code(std::errc::no_such_file_or_directory));
+        EXPECT_EQ(e.CannotWriteText(), "cannot write " + path + ": No such file or directory");
     }
 }
 

@@ -148,6 +148,9 @@ int run(const std::vector<std::string> &args)
     } catch (const GtfsError &e) {
         std::cerr << "fbtool gtfs " << args[0] << ": " << e.what() << "\n";
         return 1;
+    } catch (const FileWriteError &e) {
+        std::cerr << "fbtool gtfs " << args[0] << ": " << e.CannotWriteText() << "\n";
+        return 1;
     } catch (const AppError &e) {
         std::cerr << "fbtool gtfs " << args[0] << ": " << e.Description() << "\n";
         return 1;

@@ -164,8 +164,8 @@ int build(const std::vector<std::string> &given)
     }
     try {
         FileReplacer().Replace(args[1], bytes);
-    } catch (const AppError &e) {
-        std::cerr << "cannot write " << args[1] << ": " << e.Description() << "\n";
+    } catch (const FileWriteError &e) {
+        std::cerr << e.CannotWriteText() << "\n";
         return 1;
     }
     return 0;

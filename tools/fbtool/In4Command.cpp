@@ -47,6 +47,9 @@ int runSample(std::vector<std::string> args)
     image.Ctrl.PanelTop = 262 * 15; // under the board
     try {
         fb::FileReplacer().Replace(file, fb::EncodeIni(image));
+    } catch (const fb::FileWriteError &e) {
+        std::cerr << "fbtool in4: " << e.CannotWriteText() << "\n";
+        return 1;
     } catch (const std::exception &e) {
         std::cerr << "fbtool in4: cannot write " << file << ": " << e.what() << "\n";
         return 1;
