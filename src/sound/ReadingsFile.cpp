@@ -112,7 +112,8 @@ std::string MergeReadingsFile(const std::string &existing,
                 out += lineOf(entry.written, wanted[entry.written]) + end;
             continue;
         }
-        out += std::string(line) + end;
+        // A line whose own text ends in CR needs CR LF after it to keep that CR.
+        out += std::string(line) + (!line.empty() && line.back() == '\r' ? "\r\n" : end);
     }
     for (const SpokenReading &entry : entries) {
         if (written.insert(entry.written).second)

@@ -51,6 +51,11 @@ TEST(ReadingsFile, MergeReplacesTheSameNameAndKeepsEverythingElse)
                                     "東町,ひがしまち",
                                     feed),
               "\xEF\xBB\xBF# mine\r\n御崎,みさき\r\nbad\r\n東町,ひがしまち\r\n母恋,ぼこい\r\n");
+    // A malformed line stays as it was, even one that ends in a CR of its own.
+    const std::string bad = "駅,えき \r\r";
+    const fb::ReadingsFileContent kept = fb::ParseReadingsFile(fb::MergeReadingsFile(bad, {}));
+    EXPECT_TRUE(kept.entries.empty());
+    EXPECT_EQ(kept.problems.size(), 1u);
     // The header stays a header even when a stop is named like its first column.
     EXPECT_EQ(fb::MergeReadingsFile("表記,よみ\n", {{"表記", "ひょうき"}}),
               "表記,よみ\n表記,ひょうき\n");
