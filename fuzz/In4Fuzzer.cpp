@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string bytes(reinterpret_cast<const char *>(data), size);
     std::ostringstream out;
     std::ostringstream err;
-    DumpIni(bytes, out, err);
+    DumpIni(bytes, "fareboard.in4", out, err);
 
     const IniDecodeResult first = DecodeIni(bytes);
     if (!first.Error) {
