@@ -43,10 +43,18 @@ bool Mixer::IsPlaying(AudioOut::PlayId play) const
 void Mixer::StartSpeech(PcmBuffer pcm)
 {
     // Converting can take a while; do it before taking the lock.
-    auto converted = std::make_shared<PcmBuffer>(ToOutputFormat(pcm));
-    Clip clip = std::move(converted);
+    startSpeech(std::make_shared<PcmBuffer>(ToOutputFormat(pcm)));
+}
+
+void Mixer::StartConvertedSpeech(std::shared_ptr<const PcmBuffer> pcm)
+{
+    startSpeech(std::move(pcm));
+}
+
+void Mixer::startSpeech(Clip clip)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::swap(m_speech.clip, clip);
+    std::swap(m_speech.clip, clip); // the old one is released after the lock is dropped
     m_speech.position = 0;
 }
 

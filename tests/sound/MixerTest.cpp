@@ -52,6 +52,29 @@ TEST(Mixer, SpeechPlaysOverTheChannelsAndEnds)
     EXPECT_FALSE(mixer.SpeechActive());
 }
 
+TEST(PcmConvert, AMonoVoiceSoundsAsTheSameVoiceInStereo)
+{
+    PcmBuffer mono {22050, 1, {}};
+    PcmBuffer stereo {22050, 2, {}};
+    for (int i = 0; i < 6615; ++i) {
+        const float s = 0.5f * std::sin(i * 0.07f) + 0.1f * std::sin(i * 1.9f);
+        mono.samples.push_back(s);
+        stereo.samples.insert(stereo.samples.end(), {s, s});
+    }
+    const PcmBuffer fromMono = ToOutputFormat(mono);
+    EXPECT_EQ(fromMono.samples.size(), 13230u * 2);
+    EXPECT_EQ(fromMono.samples, ToOutputFormat(stereo).samples);
+}
+
+TEST(Mixer, ConvertedSpeechPlaysAsGiven)
+{
+    Mixer mixer;
+    mixer.StartConvertedSpeech(
+        std::make_shared<const PcmBuffer>(PcmBuffer {44100, 2, {0.125f, -0.25f, 0.5f, 0.75f}}));
+    EXPECT_EQ(mix(mixer, 3), (std::vector<float> {0.125f, -0.25f, 0.5f, 0.75f, 0.0f, 0.0f}));
+    EXPECT_FALSE(mixer.SpeechActive());
+}
+
 TEST(Mixer, NewSpeechCutsTheOldAndStopSpeechSilencesIt)
 {
     Mixer mixer;
