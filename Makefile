@@ -15,7 +15,7 @@ PACKAGES := cmake g++ make pkg-config \
     libmecab-dev mecab-ipadic mecab-ipadic-utf8 mecab-utils libespeak-ng-dev espeak-ng-data \
     libzint-dev libzip-dev fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho \
     qt6-translations-l10n help2man \
-    libgtest-dev libgmock-dev libbenchmark-dev sox lame clang-format xvfb libx11-dev
+    libgtest-dev libgmock-dev libbenchmark-dev sox lame clang-format xvfb libx11-dev libxcb1-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 WERROR := $(if $(CI),ON,OFF)
