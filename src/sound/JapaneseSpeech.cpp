@@ -229,7 +229,7 @@ std::shared_ptr<const PcmBuffer> JapaneseSpeech::make(const Job &job, bool &fail
         return nullptr;
     trimLeadingSilence(pcm);
     // Converted here rather than on the line's thread, which may be the interface's.
-    auto converted = std::make_shared<PcmBuffer>(ToOutputFormat(pcm));
+    auto converted = std::make_shared<PcmBuffer>(ToOutputRate(pcm));
     failed = converted->samples.empty();
     return failed ? nullptr : converted;
 }

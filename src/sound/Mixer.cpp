@@ -89,8 +89,18 @@ void Mixer::addVoice(Voice &voice, float *out, size_t samples)
     if (voice.done())
         return;
     const std::vector<float> &source = voice.clip->samples;
-    const size_t n = std::min(samples, source.size() - voice.position);
     const float *from = source.data() + voice.position;
+    if (voice.clip->channels == 1) {
+        // A mono voice sounds on both sides.
+        const size_t n = std::min(samples / 2, source.size() - voice.position);
+        for (size_t i = 0; i < n; ++i) {
+            out[2 * i] += from[i];
+            out[2 * i + 1] += from[i];
+        }
+        voice.position += n;
+        return;
+    }
+    const size_t n = std::min(samples, source.size() - voice.position);
     for (size_t i = 0; i < n; ++i)
         out[i] += from[i];
     voice.position += n;

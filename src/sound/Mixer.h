@@ -35,7 +35,7 @@ private:
     struct Voice
     {
         Clip clip;
-        size_t position = 0; // in samples
+        size_t position = 0; // in samples of the clip
         AudioOut::PlayId id = 0;
         bool done() const { return !clip || position >= clip->samples.size(); }
     };

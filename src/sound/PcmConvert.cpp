@@ -67,32 +67,36 @@ std::vector<float> resample(std::vector<float> samples, int channels, int rate, 
 
 } // namespace
 
-PcmBuffer ToOutputFormat(const PcmBuffer &pcm)
+PcmBuffer ToOutputRate(const PcmBuffer &pcm)
 {
     PcmBuffer result;
     result.sampleRate = OutputRate;
-    result.channels = OutputChannels;
+    result.channels = std::clamp(pcm.channels, 1, 2);
     if (pcm.channels <= 0 || pcm.sampleRate <= 0 || pcm.samples.empty())
         return result;
+    std::vector<float> kept = firstChannels(pcm, static_cast<size_t>(result.channels));
+    if (pcm.sampleRate != OutputRate) {
+        const size_t inFrames = kept.size() / static_cast<size_t>(result.channels);
+        const size_t outFrames = static_cast<size_t>(
+            std::llround(static_cast<double>(inFrames) * OutputRate / pcm.sampleRate));
+        kept = resample(std::move(kept), result.channels, pcm.sampleRate, outFrames);
+    }
+    result.samples = std::move(kept);
+    return result;
+}
+
+PcmBuffer ToOutputFormat(const PcmBuffer &pcm)
+{
     // SDL resamples each channel on its own: a mono voice is resampled once and then doubled,
     // the same samples as resampling it doubled, in half the time.
-    const int channels = std::min(pcm.channels, 2);
-    std::vector<float> kept = firstChannels(pcm, static_cast<size_t>(channels));
-    const size_t inFrames = kept.size() / static_cast<size_t>(channels);
-    const size_t outFrames = static_cast<size_t>(
-        std::llround(static_cast<double>(inFrames) * OutputRate / pcm.sampleRate));
-    if (pcm.sampleRate != OutputRate) {
-        kept = resample(std::move(kept), channels, pcm.sampleRate, outFrames);
-        if (kept.empty())
-            return result;
-    }
-    if (channels == 2) {
-        result.samples = std::move(kept);
+    PcmBuffer result = ToOutputRate(pcm);
+    if (result.channels == OutputChannels)
         return result;
-    }
-    result.samples.resize(kept.size() * 2);
-    for (size_t f = 0; f < kept.size(); ++f)
-        result.samples[2 * f] = result.samples[2 * f + 1] = kept[f];
+    std::vector<float> stereo(result.samples.size() * 2);
+    for (size_t f = 0; f < result.samples.size(); ++f)
+        stereo[2 * f] = stereo[2 * f + 1] = result.samples[f];
+    result.samples = std::move(stereo);
+    result.channels = OutputChannels;
     return result;
 }
 
