@@ -261,11 +261,12 @@ void mdlM_Tape::SpeakTape(int32_t pos)
 
 void mdlM_Tape::prepareNeighbours()
 {
-    // The lines that 送り and 戻し would speak next, 送り's first.
+    // The lines that 送り and 戻し would speak next, 送り's first, and the line of the position,
+    // which a 送り after a 戻し speaks again: a step then leaves one line to make, not two.
     if (!m_tts)
         return;
     std::vector<std::string> texts;
-    for (const int32_t pos : {m_tapePos + 1, m_tapePos - 1}) {
+    for (const int32_t pos : {m_tapePos + 1, m_tapePos - 1, m_tapePos}) {
         if (const TapeRecord *record = line(pos))
             texts.push_back(record->Text);
     }

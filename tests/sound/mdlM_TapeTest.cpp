@@ -269,13 +269,17 @@ TEST_F(TapeTest, TheEngineIsToldTheLinesOfTheNextSteps)
     {
         const char *step;
         std::function<void(fb::mdlM_Tape &)> take;
-        Texts prepared; // 送り's line first, then 戻し's
+        Texts prepared; // 送り's line first, then 戻し's, then the position's own
     } steps[] = {
         {"load", [this](fb::mdlM_Tape &t) { t.LoadTape(folder, "12"); }, {"発車します"}},
-        {"next to 1", [](fb::mdlM_Tape &t) { t.TapeNext(); }, {"次は、駅前です"}},
-        {"next to 2", [](fb::mdlM_Tape &t) { t.TapeNext(); }, {"終点です", "発車します"}},
-        {"next to 3", [](fb::mdlM_Tape &t) { t.TapeNext(); }, {"次は、駅前です"}},
-        {"back to 2", [](fb::mdlM_Tape &t) { t.TapeBack(); }, {"終点です", "発車します"}},
+        {"next to 1", [](fb::mdlM_Tape &t) { t.TapeNext(); }, {"次は、駅前です", "発車します"}},
+        {"next to 2",
+         [](fb::mdlM_Tape &t) { t.TapeNext(); },
+         {"終点です", "発車します", "次は、駅前です"}},
+        {"next to 3", [](fb::mdlM_Tape &t) { t.TapeNext(); }, {"次は、駅前です", "終点です"}},
+        {"back to 2",
+         [](fb::mdlM_Tape &t) { t.TapeBack(); },
+         {"終点です", "発車します", "次は、駅前です"}},
         {"put at 0", [](fb::mdlM_Tape &t) { t.SetTapePos(0); }, {"発車します"}},
         {"a tape of no lines", [this](fb::mdlM_Tape &t) { t.LoadTape(folder, "13"); }, {}},
     };
