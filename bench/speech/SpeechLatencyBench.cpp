@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -50,6 +51,11 @@ public:
         {
             startedAt = sink->Position();
             fb::Mixer::StartSpeech(std::move(pcm));
+        }
+        void StartConvertedSpeech(std::shared_ptr<const fb::PcmBuffer> pcm) override
+        {
+            startedAt = sink->Position();
+            fb::Mixer::StartConvertedSpeech(std::move(pcm));
         }
     } mixer;
 
@@ -101,11 +107,18 @@ int main()
     const float level = std::pow(10.0f, -40.0f / 20.0f);
     const fs::path dir = fs::temp_directory_path() / "fb_bench_speech";
     fs::create_directories(dir);
-    const std::string line30 = "次は、市役所前です。お降りの方は、ボタンでお知らせください。";
+    // Every line a different 30 characters, so that no line can be heard again from before.
+    const char *const stops[]
+        = {"市役所前", "青葉原駅", "中央公園", "県庁北口", "白糸温泉", "東町二丁", "西口広場",
+           "南台団地", "北野神社", "大橋東詰", "緑ケ丘東", "旭町三丁", "本町通り", "桜木町前",
+           "若葉台南", "栄町西口", "浜田港前", "山下公園", "新町一丁", "宮前小前", "柳川橋東"};
+    static_assert(std::size(stops) == Runs + 1);
     {
         std::ofstream tape(dir / "1tp.csv", std::ios::binary);
-        for (int i = 0; i <= Runs; ++i)
-            tape << fb::ToCp932(line30) << ",0,0\r\n";
+        for (const char *stop : stops)
+            tape << fb::ToCp932(std::string("次は、") + stop
+                                + "です。お降りの方は、ボタンでお知らせください。")
+                 << ",0,0\r\n";
     }
     fb::Settings settings; // no pre-broadcast sound
     fb::test::FakeSoundPlayer player;

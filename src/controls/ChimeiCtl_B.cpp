@@ -5,6 +5,7 @@
 #include "controls/ChimeiLayout.h"
 #include "controls/ChimeiPiece.h"
 #include "platform/Clock.h"
+#include "platform/DirectStrip.h"
 #include "platform/QtColor.h"
 
 #include <QPaintEvent>
@@ -31,6 +32,7 @@ constexpr double LongestLateMs = 100;
 ChimeiCtl_B::ChimeiCtl_B(const Clock &clock, QWidget *parent)
     : QWidget(parent)
     , m_clock(clock)
+    , m_direct(MakeDirectStrip(*this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(sizeHint());
@@ -39,6 +41,8 @@ ChimeiCtl_B::ChimeiCtl_B(const Clock &clock, QWidget *parent)
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &ChimeiCtl_B::Tick);
 }
+
+ChimeiCtl_B::~ChimeiCtl_B() = default;
 
 void ChimeiCtl_B::SetSpeed(int16_t v)
 {
@@ -163,10 +167,8 @@ void ChimeiCtl_B::paintEvent(QPaintEvent *event)
     const QColor back = toQColor(m_backColor);
     // Only the part of the strip inside the window is enlarged, by whole pixels, so that the
     // dots stay sharp at any scale and a long strip costs no second copy.
-    const QRect window = QRect(QPoint(0, 0), m_windowSize).intersected(rect());
     const int row = paintedRow();
-    const QRect visible
-        = QRect(0, -row, window.width(), window.height()).intersected(m_strip.rect());
+    const QRect visible = visibleStrip(row);
     // Where the strip leaves the control uncovered it shows the ground.
     QRegion ground(event->rect());
     ground -= visible.translated(0, row);
@@ -184,8 +186,14 @@ void ChimeiCtl_B::paintEvent(QPaintEvent *event)
     QImage slice = m_strip.copy(visible).scaled(visible.size() * scale, Qt::IgnoreAspectRatio,
                                                 Qt::FastTransformation);
     slice.setDevicePixelRatio(scale);
-    painter.setClipRect(window);
+    painter.setClipRect(QRect(QPoint(0, 0), m_windowSize).intersected(rect()));
     painter.drawImage(QPoint(0, row + visible.top()), slice);
+}
+
+QRect ChimeiCtl_B::visibleStrip(int row) const
+{
+    const QRect window = QRect(QPoint(0, 0), m_windowSize).intersected(rect());
+    return QRect(0, -row, window.width(), window.height()).intersected(m_strip.rect());
 }
 
 void ChimeiCtl_B::clearStrip(int32_t height)
@@ -203,6 +211,10 @@ void ChimeiCtl_B::advance(double ms)
     if (speed != m_speed)
         m_speed = speed;
     updateIfMoved();
+    if (m_shownDirect && m_scroll.pausing()) {
+        m_shownDirect = false;
+        update();
+    }
 }
 
 void ChimeiCtl_B::updateIfMoved()
@@ -211,7 +223,22 @@ void ChimeiCtl_B::updateIfMoved()
     if (row == m_lastPaintedRow)
         return;
     m_lastPaintedRow = row;
-    update();
+    if (!showDirect(row))
+        update();
+}
+
+bool ChimeiCtl_B::showDirect(int row)
+{
+    if (!m_direct)
+        return false;
+    const QRect source = visibleStrip(row);
+    const QRect target = source.translated(0, row);
+    QRegion ground(rect());
+    ground -= target;
+    if (!m_direct->Show(m_strip, source, target.topLeft(), ground, toQColor(m_backColor)))
+        return false;
+    m_shownDirect = true;
+    return true;
 }
 
 int ChimeiCtl_B::paintedRow() const

@@ -9,10 +9,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 namespace fb {
 
 class Clock;
+class DirectStrip;
 
 // The vertical dot-matrix stop-name display: each character (or pair of half-width
 // characters) is a cell of 16 x 16 dots at a 2-pixel pitch; a name of seven cells or more
@@ -24,6 +26,7 @@ class ChimeiCtl_B : public QWidget
 public:
     // The scroll moves by the time the clock measures between timer ticks.
     explicit ChimeiCtl_B(const Clock &clock, QWidget *parent = nullptr);
+    ~ChimeiCtl_B() override;
 
     void SetChimei(const QString &text);
     void DrawDot16(int32_t x, int32_t y, QString &text);
@@ -67,7 +70,10 @@ private:
     void scheduleTick();
     void advance(double ms);
     void updateIfMoved();
+    bool showDirect(int row);
     int paintedRow() const;
+    // The part of the strip inside the window when its top stands at row.
+    QRect visibleStrip(int row) const;
 
     ColorRef m_backColor = 8421504;
     ColorRef m_foreColor = 48895;
@@ -86,6 +92,10 @@ private:
     std::chrono::microseconds m_lastTick {};
     double m_longestTickMs = 0;
     int m_lastPaintedRow = 0;
+    // Rows of a scroll go straight to the screen where the platform allows; the widget then
+    // paints once at each pause, so that its backing store holds what the screen shows.
+    std::unique_ptr<DirectStrip> m_direct;
+    bool m_shownDirect = false;
 };
 
 } // namespace fb

@@ -39,6 +39,9 @@ public:
     virtual void SetVoice(const VoiceSettings &voice) = 0;
     // Words read as given instead of by the engine's dictionary; replaces the earlier ones.
     virtual void SetReadings(std::vector<SpokenReading> readings) = 0;
+    // The texts likely to be spoken next, the likeliest first, in place of the earlier ones:
+    // an engine may make them ready ahead so that their Speak sounds at once.
+    virtual void Prepare(std::vector<std::string> texts) { (void)texts; }
 };
 
 // Makes the engine, or returns nullptr when it cannot be made.

@@ -1,6 +1,8 @@
 #include "JapaneseSpeech.h"
 
 #include "sound/JapaneseReader.h"
+#include "sound/PcmConvert.h"
+#include "sound/SpeechCache.h"
 #include "sound/SpeechLine.h"
 
 #include <algorithm>
@@ -23,8 +25,38 @@ struct JapaneseSpeech::Shared
     uint64_t failed = 0; // the generation that could not be spoken
     VoiceSettings voice;
     std::optional<std::vector<SpokenReading>> readings; // for the reader the worker makes
+    uint64_t readingsGiven = 0; // raised by every SetReadings
+    SpeechCache ready;
     bool quit = false;
+
+    SpeechCache::Key key() const { return {voice, readingsGiven}; }
+    // The job that starts pcm as the sound of generation, if nothing newer came first.
+    static std::function<void()> starter(const std::shared_ptr<Shared> &shared, uint64_t generation,
+                                         std::shared_ptr<const PcmBuffer> pcm);
 };
+
+// One text for the worker: to speak now (generation > 0) or to make ready.
+struct JapaneseSpeech::Job
+{
+    std::string text;
+    uint64_t generation = 0;
+    SpeechCache::Key key;
+    std::optional<std::vector<SpokenReading>> readings;
+    std::function<bool()> stale;
+};
+
+std::function<void()> JapaneseSpeech::Shared::starter(const std::shared_ptr<Shared> &shared,
+                                                      uint64_t generation,
+                                                      std::shared_ptr<const PcmBuffer> pcm)
+{
+    return [shared, generation, pcm = std::move(pcm)]() mutable {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        if (shared->generation == generation && shared->line)
+            shared->line->StartConvertedSpeech(std::move(pcm));
+        if (shared->busy == generation)
+            shared->busy = 0;
+    };
+}
 
 namespace {
 
@@ -83,17 +115,24 @@ JapaneseSpeech::~JapaneseSpeech()
 
 void JapaneseSpeech::Speak(const std::string &utf8)
 {
-    SpeechLine *line = nullptr;
+    std::function<void()> start;
     {
         std::lock_guard<std::mutex> lock(m_shared->mutex);
         ++m_shared->generation;
-        m_shared->text = utf8;
         m_shared->busy = m_shared->generation;
-        line = m_shared->line;
-        if (line)
-            line->StopSpeech();
+        if (m_shared->line)
+            m_shared->line->StopSpeech();
+        if (auto pcm = m_shared->ready.Find(utf8, m_shared->key())) {
+            m_shared->text.reset();
+            start = Shared::starter(m_shared, m_shared->generation, std::move(pcm));
+        } else {
+            m_shared->text = utf8;
+        }
     }
-    m_shared->wake.notify_all();
+    if (start)
+        deliver(std::move(start));
+    else
+        m_shared->wake.notify_all();
 }
 
 void JapaneseSpeech::Stop()
@@ -120,8 +159,27 @@ void JapaneseSpeech::SetReadings(std::vector<SpokenReading> readings)
 {
     // The reader is the worker's, and may not be loaded yet: it takes the words before its
     // next text.
+    {
+        std::lock_guard<std::mutex> lock(m_shared->mutex);
+        m_shared->readings = std::move(readings);
+        ++m_shared->readingsGiven;
+    }
+    m_shared->wake.notify_all();
+}
+
+void JapaneseSpeech::Prepare(std::vector<std::string> texts)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_shared->mutex);
+        m_shared->ready.Want(texts);
+    }
+    m_shared->wake.notify_all();
+}
+
+bool JapaneseSpeech::Prepared(const std::string &text) const
+{
     std::lock_guard<std::mutex> lock(m_shared->mutex);
-    m_shared->readings = std::move(readings);
+    return m_shared->ready.Find(text, m_shared->key()) != nullptr;
 }
 
 VoiceSettings JapaneseSpeech::Voice() const
@@ -132,8 +190,12 @@ VoiceSettings JapaneseSpeech::Voice() const
 
 void JapaneseSpeech::SetVoice(const VoiceSettings &voice)
 {
-    std::lock_guard<std::mutex> lock(m_shared->mutex);
-    m_shared->voice = voice;
+    {
+        std::lock_guard<std::mutex> lock(m_shared->mutex);
+        m_shared->voice = voice;
+    }
+    // What was made ready with the old voice is made again.
+    m_shared->wake.notify_all();
 }
 
 bool JapaneseSpeech::load()
@@ -151,70 +213,103 @@ bool JapaneseSpeech::WaitUntilIdle(std::chrono::milliseconds limit)
                                    [this] { return !m_shared->text && !m_shared->working; });
 }
 
+void JapaneseSpeech::deliver(std::function<void()> start)
+{
+    if (m_deliver)
+        m_deliver(std::move(start));
+    else
+        start();
+}
+
+std::shared_ptr<const PcmBuffer> JapaneseSpeech::make(const Job &job, bool &failed)
+{
+    PcmBuffer pcm;
+    bool spoken = false;
+    try {
+        if (job.readings)
+            m_reader->SetReadings(*job.readings);
+        const std::string kana = m_reader->Read(job.text);
+        spoken = m_voice->Synthesize(kana, job.key.voice, pcm, job.stale);
+    } catch (const std::exception &) {
+        spoken = false;
+    }
+    failed = !spoken;
+    if (!spoken || silent(pcm))
+        return nullptr;
+    trimLeadingSilence(pcm);
+    // Converted here rather than on the line's thread, which may be the interface's.
+    auto converted = std::make_shared<PcmBuffer>(ToOutputRate(pcm));
+    failed = converted->samples.empty();
+    return failed ? nullptr : converted;
+}
+
 void JapaneseSpeech::work()
 {
     const std::shared_ptr<Shared> shared = m_shared;
     const bool loaded = load();
     for (;;) {
-        std::string text;
-        uint64_t generation = 0;
-        VoiceSettings voice;
-        std::optional<std::vector<SpokenReading>> readings;
+        Job job;
         {
             std::unique_lock<std::mutex> lock(shared->mutex);
             shared->working = false;
             shared->idle.notify_all();
-            shared->wake.wait(lock, [&] { return shared->quit || shared->text; });
+            shared->wake.wait(lock, [&] {
+                return shared->quit || shared->text
+                    || (loaded && shared->ready.NextMissing(shared->key()));
+            });
             if (shared->quit)
                 return;
-            text = std::move(*shared->text);
-            shared->text.reset();
             shared->working = true;
-            generation = shared->generation;
-            voice = shared->voice;
-            readings.swap(shared->readings);
-        }
-        const auto stale = [&] {
-            std::lock_guard<std::mutex> lock(shared->mutex);
-            return shared->quit || shared->generation != generation;
-        };
-        PcmBuffer pcm;
-        bool spoken = false;
-        try {
-            if (loaded) {
-                if (readings)
-                    m_reader->SetReadings(*readings);
-                const std::string kana = m_reader->Read(text);
-                spoken = m_voice->Synthesize(kana, voice, pcm, stale);
+            job.readings.swap(shared->readings);
+            job.key = shared->key();
+            if (shared->text) {
+                job.text = std::move(*shared->text);
+                shared->text.reset();
+                job.generation = shared->generation;
+            } else {
+                job.text = *shared->ready.NextMissing(job.key);
             }
-        } catch (const std::exception &) {
-            spoken = false;
         }
-        if (spoken)
-            trimLeadingSilence(pcm);
+        if (job.generation != 0) {
+            job.stale = [&shared, generation = job.generation] {
+                std::lock_guard<std::mutex> lock(shared->mutex);
+                return shared->quit || shared->generation != generation;
+            };
+        } else {
+            // A line made ahead gives way to a Speak of another text, and to a change of what
+            // it is made with.
+            job.stale = [&shared, &job] {
+                std::lock_guard<std::mutex> lock(shared->mutex);
+                return shared->quit || (shared->text && *shared->text != job.text)
+                    || !shared->ready.Wanted(job.text) || !(shared->key() == job.key);
+            };
+        }
+        bool failed = true;
+        std::shared_ptr<const PcmBuffer> pcm = loaded ? make(job, failed) : nullptr;
+        const bool cancelled = failed && job.stale();
+        std::function<void()> start;
         {
             std::lock_guard<std::mutex> lock(shared->mutex);
-            if (shared->generation != generation)
+            if (!cancelled)
+                shared->ready.Store(job.text, job.key, pcm);
+            uint64_t generation = job.generation;
+            if (pcm && shared->text && *shared->text == job.text && shared->key() == job.key) {
+                // A Speak of the text came while its line was being made.
+                shared->text.reset();
+                generation = shared->generation;
+            }
+            if (generation == 0 || shared->generation != generation)
                 continue;
-            if (!spoken || silent(pcm)) {
+            if (!pcm) {
                 // Silence comes of a text of signs only: nothing to say, no failure.
-                if (!spoken)
+                if (failed)
                     shared->failed = generation;
                 shared->busy = 0;
                 continue;
             }
+            start = Shared::starter(shared, generation, std::move(pcm));
         }
-        auto start = [shared, generation, pcm = std::move(pcm)]() mutable {
-            std::lock_guard<std::mutex> lock(shared->mutex);
-            if (shared->generation == generation && shared->line)
-                shared->line->StartSpeech(std::move(pcm));
-            if (shared->busy == generation)
-                shared->busy = 0;
-        };
-        if (m_deliver)
-            m_deliver(std::move(start));
-        else
-            start();
+        deliver(std::move(start));
     }
 }
 

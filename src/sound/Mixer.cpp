@@ -43,10 +43,18 @@ bool Mixer::IsPlaying(AudioOut::PlayId play) const
 void Mixer::StartSpeech(PcmBuffer pcm)
 {
     // Converting can take a while; do it before taking the lock.
-    auto converted = std::make_shared<PcmBuffer>(ToOutputFormat(pcm));
-    Clip clip = std::move(converted);
+    startSpeech(std::make_shared<PcmBuffer>(ToOutputFormat(pcm)));
+}
+
+void Mixer::StartConvertedSpeech(std::shared_ptr<const PcmBuffer> pcm)
+{
+    startSpeech(std::move(pcm));
+}
+
+void Mixer::startSpeech(Clip clip)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::swap(m_speech.clip, clip);
+    std::swap(m_speech.clip, clip); // the old one is released after the lock is dropped
     m_speech.position = 0;
 }
 
@@ -81,8 +89,18 @@ void Mixer::addVoice(Voice &voice, float *out, size_t samples)
     if (voice.done())
         return;
     const std::vector<float> &source = voice.clip->samples;
-    const size_t n = std::min(samples, source.size() - voice.position);
     const float *from = source.data() + voice.position;
+    if (voice.clip->channels == 1) {
+        // A mono voice sounds on both sides.
+        const size_t n = std::min(samples / 2, source.size() - voice.position);
+        for (size_t i = 0; i < n; ++i) {
+            out[2 * i] += from[i];
+            out[2 * i + 1] += from[i];
+        }
+        voice.position += n;
+        return;
+    }
+    const size_t n = std::min(samples, source.size() - voice.position);
     for (size_t i = 0; i < n; ++i)
         out[i] += from[i];
     voice.position += n;

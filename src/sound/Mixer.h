@@ -24,6 +24,7 @@ public:
     bool IsPlaying(AudioOut::PlayId play) const;
 
     void StartSpeech(PcmBuffer pcm) override;
+    void StartConvertedSpeech(std::shared_ptr<const PcmBuffer> pcm) override;
     void StopSpeech() override;
     bool SpeechActive() const override;
 
@@ -34,11 +35,12 @@ private:
     struct Voice
     {
         Clip clip;
-        size_t position = 0; // in samples
+        size_t position = 0; // in samples of the clip
         AudioOut::PlayId id = 0;
         bool done() const { return !clip || position >= clip->samples.size(); }
     };
     static void addVoice(Voice &voice, float *out, size_t samples);
+    void startSpeech(Clip clip);
 
     mutable std::mutex m_mutex;
     std::map<std::string, Voice> m_channels;

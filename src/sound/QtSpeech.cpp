@@ -47,6 +47,11 @@ void QtSpeech::SetReadings(std::vector<SpokenReading> readings)
     m_engine->SetReadings(std::move(readings));
 }
 
+void QtSpeech::Prepare(std::vector<std::string> texts)
+{
+    m_engine->Prepare(std::move(texts));
+}
+
 VoiceSettings QtSpeech::Voice() const
 {
     return m_engine->Voice();

@@ -25,6 +25,7 @@ public:
     VoiceSettings Voice() const override;
     void SetVoice(const VoiceSettings &voice) override;
     void SetReadings(std::vector<SpokenReading> readings) override;
+    void Prepare(std::vector<std::string> texts) override;
 
 private:
     std::unique_ptr<JapaneseSpeech> m_engine;

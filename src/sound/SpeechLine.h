@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 namespace fb {
@@ -19,6 +20,9 @@ public:
     virtual ~SpeechLine() = default;
     // Starts pcm at once, cutting any speech under way; the mixer converts rate and channels.
     virtual void StartSpeech(PcmBuffer pcm) = 0;
+    // Starts pcm, already at the output rate (44.1 kHz, mono or stereo), at once: what the
+    // engine made ready ahead, which it keeps for another time.
+    virtual void StartConvertedSpeech(std::shared_ptr<const PcmBuffer> pcm) { StartSpeech(*pcm); }
     virtual void StopSpeech() = 0;
     virtual bool SpeechActive() const = 0;
 };

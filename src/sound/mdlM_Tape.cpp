@@ -152,6 +152,7 @@ void mdlM_Tape::LoadTape(const std::string &folder, const std::string &route)
     if (content.lineCount == 0) {
         // No line to step to: nothing of the previous tape may be spoken now.
         m_tapeLines.clear();
+        prepareNeighbours();
         m_panel.SetControlsEnabled(PanelControls::TapeGroup, false);
         return;
     }
@@ -167,6 +168,7 @@ void mdlM_Tape::LoadTape(const std::string &folder, const std::string &route)
         m_panel.SetControlsEnabled(PanelControls::TapeButtons, true);
     }
     m_tapePos = 0;
+    prepareNeighbours();
 }
 
 const TapeRecord *mdlM_Tape::line(int32_t pos) const
@@ -179,6 +181,7 @@ const TapeRecord *mdlM_Tape::line(int32_t pos) const
 void mdlM_Tape::SetTapePos(int32_t pos)
 {
     m_tapePos = std::clamp(pos, int32_t {0}, m_tapeCount);
+    prepareNeighbours();
 }
 
 int16_t mdlM_Tape::GetTapeStepFlag(int32_t pos) const
@@ -226,6 +229,7 @@ void mdlM_Tape::TapeNext()
             : soundByFlag(m_settings, GetTapeSoundFlag(m_tapePos));
         preBroadcast(sound, "S3");
         SpeakTape(m_tapePos);
+        prepareNeighbours();
     } catch (const std::exception &) { }
 }
 
@@ -239,6 +243,7 @@ void mdlM_Tape::TapeBack()
         }
         preBroadcast(soundByFlag(m_settings, GetTapeSoundFlag(m_tapePos)), "S2");
         SpeakTape(m_tapePos);
+        prepareNeighbours();
     } catch (const std::exception &) { }
 }
 
@@ -252,6 +257,22 @@ void mdlM_Tape::SpeakTape(int32_t pos)
     const int32_t state = m_tts->State();
     if (state == -1)
         m_tts->Stop();
+}
+
+void mdlM_Tape::prepareNeighbours()
+{
+    // The lines that 送り and 戻し would speak next, 送り's first, and the line of the position,
+    // which a 送り after a 戻し speaks again: a step then leaves one line to make, not two.
+    if (!m_tts)
+        return;
+    std::vector<std::string> texts;
+    for (const int32_t pos : {m_tapePos + 1, m_tapePos - 1, m_tapePos}) {
+        if (const TapeRecord *record = line(pos))
+            texts.push_back(record->Text);
+    }
+    try {
+        m_tts->Prepare(std::move(texts));
+    } catch (const std::exception &) { }
 }
 
 void mdlM_Tape::StopTape()

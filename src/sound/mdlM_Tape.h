@@ -56,6 +56,7 @@ private:
     bool reportsVista() const;
     const TapeRecord *line(int32_t pos) const;
     void preBroadcast(const std::string &sound, const char *channel);
+    void prepareNeighbours();
 
     const Settings &m_settings;
     SoundPlayer &m_player;

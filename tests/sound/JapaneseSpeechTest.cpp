@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -19,6 +22,23 @@ double rms(const fb::PcmBuffer &pcm)
     for (float s : pcm.samples)
         sum += double(s) * s;
     return pcm.samples.empty() ? 0 : std::sqrt(sum / pcm.samples.size());
+}
+
+double seconds(const fb::PcmBuffer &pcm, size_t samples)
+{
+    return double(samples) / pcm.channels / pcm.sampleRate;
+}
+
+// Waits up to 10 s for a Speak of text to be ready to start at once.
+bool waitPrepared(const fb::JapaneseSpeech &speech, const std::string &text)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!speech.Prepared(text)) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 TEST(EspeakVoice, SpeaksKatakanaAndFollowsTheVolume)
@@ -91,7 +111,7 @@ TEST_F(JapaneseSpeechTest, StopAndNewerTextsDropOlderWork)
     // Whatever started on the way, the line ends with the last text, much shorter than the
     // long one.
     const auto starts = line.Starts();
-    EXPECT_LT(starts.back().samples.size(), 22050u * 2);
+    EXPECT_LT(seconds(starts.back(), starts.back().samples.size()), 2.0);
     EXPECT_LT(starts.size(), 5u);
 
     speech->Speak("駅前です。");
@@ -115,20 +135,21 @@ TEST_F(JapaneseSpeechTest, SoundStartsAtOnceAndKeepsEveryWord)
     fb::PcmBuffer whole;
     ASSERT_TRUE(voice->Synthesize(reader->Read(text), fb::VoiceSettings(), whole));
 
-    // First and one past the last sample above -60 dBFS.
+    // The times of the first and one past the last sample above -60 dBFS.
     const auto audible = [](const fb::PcmBuffer &pcm) {
         const auto loud = [](float s) { return std::abs(s) > 1e-3f; };
         const auto first = std::find_if(pcm.samples.begin(), pcm.samples.end(), loud);
         const auto last = std::find_if(pcm.samples.rbegin(), pcm.samples.rend(), loud);
-        return std::make_pair(first - pcm.samples.begin(), pcm.samples.rend() - last);
+        return std::make_pair(seconds(pcm, first - pcm.samples.begin()),
+                              seconds(pcm, pcm.samples.rend() - last));
     };
     const auto [wholeFirst, wholeEnd] = audible(whole);
     const auto [spokenFirst, spokenEnd] = audible(spoken);
-    EXPECT_GT(wholeFirst, 22050 * 20 / 1000) << "the voice leads with silence";
-    EXPECT_LE(spokenFirst, 22050 * 3 / 1000) << "sound within 3 ms of the start";
+    EXPECT_GT(wholeFirst, 0.020) << "the voice leads with silence";
+    EXPECT_LE(spokenFirst, 0.003) << "sound within 3 ms of the start";
     // Only silence went: the sounding part is as long as the voice's own (the voice varies
     // by a few samples from one run to the next).
-    EXPECT_NEAR(double(spokenEnd - spokenFirst), double(wholeEnd - wholeFirst), 22050 * 0.005);
+    EXPECT_NEAR(spokenEnd - spokenFirst, wholeEnd - wholeFirst, 0.005);
 }
 
 TEST_F(JapaneseSpeechTest, ASignOnlyTextSaysNothingAndIsNoFailure)
@@ -137,6 +158,83 @@ TEST_F(JapaneseSpeechTest, ASignOnlyTextSaysNothingAndIsNoFailure)
     ASSERT_TRUE(speech->WaitUntilIdle(std::chrono::seconds(10)));
     EXPECT_TRUE(line.Starts().empty());
     EXPECT_EQ(speech->State(), 0);
+}
+
+TEST_F(JapaneseSpeechTest, APreparedTextStartsWithinItsSpeak)
+{
+    const std::string next = "次は、市役所前です。";
+    const std::string back = "次は、駅前です。";
+    speech->Prepare({next, back});
+    ASSERT_TRUE(waitPrepared(*speech, next) && waitPrepared(*speech, back));
+    speech->Speak(back);
+    ASSERT_EQ(line.Starts().size(), 1u) << "started before Speak returned";
+    EXPECT_EQ(speech->State(), 1);
+    speech->Speak(next);
+    ASSERT_EQ(line.Starts().size(), 2u);
+    const fb::PcmBuffer prepared = line.Starts()[1];
+    EXPECT_LT(line.Starts()[0].samples.size(), prepared.samples.size()) << "each its own text";
+
+    // Made on the spot, the line sounds the same.
+    speech->Prepare({});
+    EXPECT_FALSE(speech->Prepared(next));
+    speech->Speak(next);
+    ASSERT_TRUE(line.WaitForStarts(3));
+    const fb::PcmBuffer made = line.Starts()[2];
+    EXPECT_EQ(made.sampleRate, prepared.sampleRate);
+    EXPECT_EQ(made.channels, prepared.channels);
+    EXPECT_NEAR(seconds(made, made.samples.size()), seconds(prepared, prepared.samples.size()),
+                0.005);
+    EXPECT_NEAR(rms(made), rms(prepared), rms(made) * 0.05);
+}
+
+TEST_F(JapaneseSpeechTest, AChangeOfVoiceOrReadingsRemakesWhatWasPrepared)
+{
+    const std::string text = "駅前です。";
+    const struct
+    {
+        const char *what;
+        std::function<void(fb::JapaneseSpeech &)> change;
+        std::function<bool(const fb::PcmBuffer &before, const fb::PcmBuffer &after)> heard;
+    } cases[] = {
+        {"voice",
+         [](fb::JapaneseSpeech &s) {
+             fb::VoiceSettings quiet;
+             quiet.volume = 20;
+             s.SetVoice(quiet);
+         },
+         [](const fb::PcmBuffer &before, const fb::PcmBuffer &after) {
+             return rms(after) < rms(before) / 2;
+         }},
+        {"readings",
+         [](fb::JapaneseSpeech &s) {
+             s.SetReadings({{"駅前", "エキマエドオリノテイリュウジョ"}});
+         },
+         [](const fb::PcmBuffer &before, const fb::PcmBuffer &after) {
+             return after.samples.size() > 2 * before.samples.size();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        speech->SetVoice(fb::VoiceSettings());
+        speech->SetReadings({});
+        speech->Prepare({text});
+        ASSERT_TRUE(waitPrepared(*speech, text));
+        const size_t count = line.Starts().size();
+        speech->Speak(text);
+        ASSERT_EQ(line.Starts().size(), count + 1);
+        const fb::PcmBuffer before = line.Starts().back();
+
+        c.change(*speech);
+        EXPECT_FALSE(speech->Prepared(text)) << "the line made before the change is not used";
+        speech->Speak(text);
+        ASSERT_TRUE(line.WaitForStarts(count + 2));
+        EXPECT_TRUE(c.heard(before, line.Starts().back()));
+
+        ASSERT_TRUE(waitPrepared(*speech, text)) << "made again after the change";
+        speech->Speak(text);
+        ASSERT_EQ(line.Starts().size(), count + 3);
+        EXPECT_TRUE(c.heard(before, line.Starts().back()));
+    }
 }
 
 } // namespace

@@ -52,6 +52,42 @@ TEST(Mixer, SpeechPlaysOverTheChannelsAndEnds)
     EXPECT_FALSE(mixer.SpeechActive());
 }
 
+TEST(PcmConvert, AMonoVoiceSoundsAsTheSameVoiceInStereo)
+{
+    PcmBuffer mono {22050, 1, {}};
+    PcmBuffer stereo {22050, 2, {}};
+    for (int i = 0; i < 6615; ++i) {
+        const float s = 0.5f * std::sin(i * 0.07f) + 0.1f * std::sin(i * 1.9f);
+        mono.samples.push_back(s);
+        stereo.samples.insert(stereo.samples.end(), {s, s});
+    }
+    const PcmBuffer fromMono = ToOutputFormat(mono);
+    EXPECT_EQ(fromMono.samples.size(), 13230u * 2);
+    EXPECT_EQ(fromMono.samples, ToOutputFormat(stereo).samples);
+    // Kept mono, it is either side of the stereo.
+    const PcmBuffer keptMono = ToOutputRate(mono);
+    ASSERT_EQ(keptMono.channels, 1);
+    ASSERT_EQ(keptMono.samples.size(), 13230u);
+    for (size_t f = 0; f < keptMono.samples.size(); ++f)
+        ASSERT_EQ(keptMono.samples[f], fromMono.samples[2 * f + 1]) << "frame " << f;
+}
+
+TEST(Mixer, ConvertedSpeechPlaysAsGivenAndMonoOnBothSides)
+{
+    Mixer mixer;
+    mixer.StartConvertedSpeech(
+        std::make_shared<const PcmBuffer>(PcmBuffer {44100, 2, {0.125f, -0.25f, 0.5f, 0.75f}}));
+    EXPECT_EQ(mix(mixer, 3), (std::vector<float> {0.125f, -0.25f, 0.5f, 0.75f, 0.0f, 0.0f}));
+    EXPECT_FALSE(mixer.SpeechActive());
+
+    mixer.StartConvertedSpeech(
+        std::make_shared<const PcmBuffer>(PcmBuffer {44100, 1, {0.125f, -0.25f, 0.5f}}));
+    EXPECT_EQ(mix(mixer, 2), (std::vector<float> {0.125f, 0.125f, -0.25f, -0.25f}));
+    EXPECT_TRUE(mixer.SpeechActive());
+    EXPECT_EQ(mix(mixer, 2), (std::vector<float> {0.5f, 0.5f, 0.0f, 0.0f}));
+    EXPECT_FALSE(mixer.SpeechActive());
+}
+
 TEST(Mixer, NewSpeechCutsTheOldAndStopSpeechSilencesIt)
 {
     Mixer mixer;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -258,6 +259,37 @@ TEST_F(TapeTest, StepsPlayTheChosenSoundThenSpeak)
         EXPECT_EQ(t.GetTapePos(), c.endPos);
         EXPECT_EQ(player.plays, c.plays);
         EXPECT_EQ(spoken(), c.spoken);
+    }
+}
+
+TEST_F(TapeTest, TheEngineIsToldTheLinesOfTheNextSteps)
+{
+    using Texts = std::vector<std::string>;
+    const struct
+    {
+        const char *step;
+        std::function<void(fb::mdlM_Tape &)> take;
+        Texts prepared; // 送り's line first, then 戻し's, then the position's own
+    } steps[] = {
+        {"load", [this](fb::mdlM_Tape &t) { t.LoadTape(folder, "12"); }, {"発車します"}},
+        {"next to 1", [](fb::mdlM_Tape &t) { t.TapeNext(); }, {"次は、駅前です", "発車します"}},
+        {"next to 2",
+         [](fb::mdlM_Tape &t) { t.TapeNext(); },
+         {"終点です", "発車します", "次は、駅前です"}},
+        {"next to 3", [](fb::mdlM_Tape &t) { t.TapeNext(); }, {"次は、駅前です", "終点です"}},
+        {"back to 2",
+         [](fb::mdlM_Tape &t) { t.TapeBack(); },
+         {"終点です", "発車します", "次は、駅前です"}},
+        {"put at 0", [](fb::mdlM_Tape &t) { t.SetTapePos(0); }, {"発車します"}},
+        {"a tape of no lines", [this](fb::mdlM_Tape &t) { t.LoadTape(folder, "13"); }, {}},
+    };
+    write("12tp.csv", ThreeLines);
+    write("13tp.csv", "");
+    auto &t = tape();
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        step.take(t);
+        EXPECT_EQ(speech->prepared, step.prepared);
     }
 }
 

@@ -9,7 +9,7 @@
 namespace fb::test {
 
 // Records every call to the speech engine as a line: "speak:<text>", "stop", "state",
-// "readings:<written>=<reading>;...".
+// "readings:<written>=<reading>;..."; the texts of the last Prepare apart, in prepared.
 class FakeSpeech : public Speech
 {
 public:
@@ -37,10 +37,12 @@ public:
             call += entry.written + "=" + entry.reading + ";";
         m_calls.push_back(call);
     }
+    void Prepare(std::vector<std::string> texts) override { prepared = std::move(texts); }
 
     int32_t state = 1;
     bool refuseSpeak = false;
     VoiceSettings voice;
+    std::vector<std::string> prepared;
 
 private:
     std::vector<std::string> &m_calls;
