@@ -217,6 +217,19 @@ TEST_F(SessionWithSettings, TheOptionsDialogShowsWhatTheStartLoaded)
     EXPECT_EQ(options.txtPlginComment()->toPlainText(), QString::fromUtf8("別の券"));
 }
 
+TEST_F(SessionWithSettings, AGreyTicketNumberBoxInTheFileShowsTheNumbers)
+{
+    IniImage image = DecodeIni(bytes).Image;
+    image.Options.AutoTicketNumbers = 2;
+    std::ofstream(dir.file("fareboard.in4"), std::ios::binary) << EncodeIni(image);
+    SessionFixture s(dir);
+    s.session->Start();
+    EXPECT_FALSE(s.session->Board().lblSeiriNum[1]->isHidden());
+    EXPECT_EQ(s.session->OptionValues().AutoTicketNumbers, 2);
+    s.session->Options();
+    EXPECT_EQ(s.session->OptionValues().AutoTicketNumbers, 2) << "the unchanged box keeps it";
+}
+
 TEST_F(SessionWithSettings, AStartAndASaveWithoutTheDialogKeepTheFile)
 {
     SessionFixture s(dir);
