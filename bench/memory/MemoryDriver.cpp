@@ -3,8 +3,9 @@
 // start, the route setting and the announcement it prints a line of its own memory figures:
 // "<phase> <VmRSS> <RssAnon> <RssFile> <RssShmem>" in kB. Run by bench_memory.
 #include "app/FontWarmUp.h"
-#include "app/Session.h"
+#include "app/Program.h"
 #include "panel/frmCtl.h"
+#include "platform/QtTranslation.h"
 #include "platform/SessionBus.h"
 #include "resources/FontMap.h"
 #include "sound/SdlAudioOut.h"
@@ -70,16 +71,21 @@ int main(int argc, char **argv)
         return 2;
     }
     fb::NoSessionBusAutolaunch();
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("fareboard"));
     QApplication::setQuitOnLastWindowClosed(false);
+    fb::InstallQtJapanese();
     fb::InstallFontSubstitutions();
     const fb::FontWarmUp fonts;
     fb::SdlAudioOut audio;
     fb::SessionSeams seams;
     seams.audioOut = &audio; // the real device, kept here to see when the speech has ended
-    seams.iniPath = argv[1];
-    fb::Session session(seams);
-    session.Start();
+    fb::ProgramOptions options;
+    options.settingsFile = QString::fromLocal8Bit(argv[1]);
+    fb::Program program(options, seams);
+    fb::Session &session = program.Running();
+    program.Start();
     // The device and the speech engine load on threads of their own after the start.
     runEvents(2000);
     printMemory("start");
