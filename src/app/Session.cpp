@@ -1,5 +1,7 @@
 #include "Session.h"
 
+#include "app/DeferredPluginHost.h"
+
 #include "board/Form1.h"
 #include "companion/Call_dlg110.h"
 #include "companion/Kel4.h"
@@ -10,7 +12,6 @@
 #include "panel/PanelPlacement.h"
 #include "panel/frmCtl.h"
 #include "platform/ExecutablePath.h"
-#include "preview/QtPluginHost.h"
 #include "preview/QtPreviewPane.h"
 #include "preview/SeirikenPreview.h"
 #include "preview/SetPlgin.h"
@@ -40,14 +41,11 @@ Session::Session(SessionSeams seams)
     , m_iniPath(seams.iniPath.empty() ? IniFilePath() : seams.iniPath)
 {
     m_board = std::make_unique<Form1>(m_msgBox, m_clock);
-    // The dialog's own load: lists filled, the fixed date of today.
-    m_options = std::make_unique<frmOption>(m_settings, m_custColors, m_fileDialogs, m_folderOpener,
-                                            m_msgBox, m_clock);
-    m_sampleDigit = new M_Degit(m_options->SampleDigitHost());
-    m_sampleDigit->SetDegitSize(0);
+    // The options dialog is built when first needed; what its load did for the start-up is here.
+    m_settings.TicketFixedDate = YearMonthDayText(m_clock.Now());
 
     PanelServices services {m_settings, m_dataIo, m_route, m_sound, m_msgBox, m_clock};
-    services.showOptions = [this] { m_options->exec(); };
+    services.showOptions = [this] { Options().exec(); };
     services.showVersion = [this] { showVersion(); };
     services.tapeNext = [this] { m_tape->TapeNext(); };
     services.tapeBack = [this] { m_tape->TapeBack(); };
@@ -73,19 +71,43 @@ Session::Session(SessionSeams seams)
         m_settings, m_dataIo, m_route, m_clock,
         [this] { return m_operation ? m_operation->RouteSetDate() : std::string(); },
         *m_previewPane);
-    m_pluginHost = std::make_unique<QtPluginHost>(m_options->List1(), m_options->txtPlginComment(),
-                                                  m_panel->picSeirikenPrev, m_panel->Combo1);
+    m_pluginHost = std::make_unique<DeferredPluginHost>(m_panel->picSeirikenPrev, m_panel->Combo1);
     m_operation = std::make_unique<RouteOperation>(
         RouteOperationDeps {m_settings, m_dataIo, m_route, *m_board, *m_panel, m_sound, *m_tape,
                             *m_preview, m_msgBox, m_waiter, m_clock, ExecutableBaseName()});
     m_panel->SetRouteOperation(m_operation.get());
-    wireOptions();
 
     // The panel's load starts the speech engine.
     m_tape->InitTts();
 }
 
 Session::~Session() = default;
+
+frmOption &Session::Options()
+{
+    if (!m_options)
+        makeOptions();
+    return *m_options;
+}
+
+M_Degit &Session::SampleDigit()
+{
+    Options();
+    return *m_sampleDigit;
+}
+
+void Session::makeOptions()
+{
+    // Its load fills the lists and shows the settings as they stand.
+    m_options = std::make_unique<frmOption>(m_settings, m_custColors, m_fileDialogs, m_folderOpener,
+                                            m_msgBox, m_clock);
+    m_sampleDigit = new M_Degit(m_options->SampleDigitHost());
+    m_sampleDigit->SetDegitSize(0);
+    wireOptions();
+    SetSampleDigitColors(m_settings.DigitBackColor, m_settings.DigitUnlitColor,
+                         m_settings.DigitLitColor);
+    m_pluginHost->ShowIn(m_options->List1(), m_options->txtPlginComment());
+}
 
 void Session::wireOptions()
 {
@@ -110,9 +132,8 @@ void Session::wireOptions()
 void Session::ModelDefaultSet()
 {
     m_settings.AutoTicketNumbers = 1;
-    m_options->RefreshFromSettings();
     m_settings.TicketNumberColor = {0x00FFFFFF, 0x00C0FFC0, 0x0080C0FF};
-    m_options->RefreshFromSettings();
+    OptionsChanged();
     m_board->SetPicture(m_board->imgRes[0]);
     m_board->imgRes[1] = m_board->imgRes[0];
     m_board->imgRes[2] = m_board->imgRes[0];
@@ -161,7 +182,7 @@ void Session::SetDataFolders(const std::string &folder)
 {
     m_settings.FareDataDir = folder;
     m_settings.TapeDataDir = folder;
-    m_options->RefreshFromSettings();
+    OptionsChanged();
     // As the options' OK applies them: the tape folder brings its readings.
     SetProp();
 }
@@ -226,18 +247,22 @@ void Session::ApplyBacklight()
 
 void Session::SetSampleDigitColors(ColorRef back, ColorRef unlit, ColorRef lit)
 {
+    // A dialog built later gives its sample the colours of the settings.
+    if (!m_sampleDigit)
+        return;
     m_sampleDigit->SetColors(back, unlit, lit);
     m_sampleDigit->SetValue(std::string("123"));
 }
 
 bool Session::SetPlgin(const std::string &path)
 {
-    return m_options->SetPlgin(path);
+    return fb::SetPlgin(path, *m_pluginHost);
 }
 
 void Session::OptionsChanged()
 {
-    m_options->RefreshFromSettings();
+    if (m_options)
+        m_options->RefreshFromSettings();
 }
 
 CtrlDataInfo Session::GetCtrlDataInfo() const

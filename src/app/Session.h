@@ -23,7 +23,7 @@ namespace fb {
 
 class Form1;
 class M_Degit;
-class QtPluginHost;
+class DeferredPluginHost;
 class QtPreviewPane;
 class RouteOperation;
 class SeirikenPreview;
@@ -57,8 +57,9 @@ public:
 
     Form1 &Board() { return *m_board; }
     frmCtl &Panel() { return *m_panel; }
-    frmOption &Options() { return *m_options; }
-    M_Degit &SampleDigit() { return *m_sampleDigit; }
+    // The options dialog and its sample digit, built the first time either is asked for.
+    frmOption &Options();
+    M_Degit &SampleDigit();
     Settings &OptionValues() { return m_settings; }
     CustColors &Colors() { return m_custColors; }
     mdlM_Tape &TapeModule() { return *m_tape; }
@@ -101,6 +102,7 @@ public:
 
 private:
     void ModelDefaultSet();
+    void makeOptions();
     void wireOptions();
     void showVersion();
 
@@ -144,7 +146,7 @@ private:
     std::unique_ptr<mdlM_Tape> m_tape;
     std::unique_ptr<QtPreviewPane> m_previewPane;
     std::unique_ptr<SeirikenPreview> m_preview;
-    std::unique_ptr<QtPluginHost> m_pluginHost;
+    std::unique_ptr<DeferredPluginHost> m_pluginHost;
     std::unique_ptr<RouteOperation> m_operation;
 };
 

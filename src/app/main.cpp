@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/ControlChannel.h"
+#include "app/FontWarmUp.h"
 #include "app/Program.h"
 #include "app/Session.h"
 #include "panel/frmCtl.h"
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     fb::InstallQtJapanese();
     fb::InstallFontSubstitutions();
+    const fb::FontWarmUp fonts;
     fb::Program program(line.options);
     // Asked for, the control channel listens before the windows show; one already taken ends
     // the run here.

@@ -1,5 +1,6 @@
 #include "BuiltInPictures.h"
 
+#include <QImageReader>
 #include <QString>
 
 // The resources live in a static library, so they are registered by hand.
@@ -14,8 +15,11 @@ QImage BuiltInPanelPicture()
 {
     static const bool registered = (registerResources(), true);
     Q_UNUSED(registered);
-    // Named, the format needs no probe through every image plug-in.
-    return QImage(QStringLiteral(":/fareboard/panel.png"), "PNG");
+    // Named and not detected, the format is read by the built-in reader: detection would load
+    // every image plug-in to ask it first.
+    QImageReader reader(QStringLiteral(":/fareboard/panel.png"), "PNG");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace fb

@@ -59,7 +59,7 @@ struct Settings
     int16_t UseTicketPreview = 0;
     std::string TicketPluginFile;
     int16_t TicketDateMode = 0; // choice: 0 system date, 1 kept from route setting, 2 fixed
-    std::string TicketFixedDate; // "yyyy/mm/dd", today when the dialog loads
+    std::string TicketFixedDate; // "yyyy/mm/dd", today at start-up
 };
 
 } // namespace fb

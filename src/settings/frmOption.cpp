@@ -1,6 +1,5 @@
 #include "frmOption.h"
 
-#include "platform/Clock.h"
 #include "settings/ChimeiPage.h"
 #include "settings/DataFolderPage.h"
 #include "settings/DigitPage.h"
@@ -83,8 +82,7 @@ frmOption::frmOption(Settings &settings, CustColors &custColors, FileDialogs &di
         return pickDate && pickDate(year, month, day);
     };
 
-    // The load: lists are filled by the pages; the fixed date starts as today.
-    settings.TicketFixedDate = YearMonthDayText(clock.Now());
+    // The load: lists are filled by the pages; the fixed date of today is the start-up's.
     layOut();
     RefreshFromSettings();
     Option1[0]->setChecked(true);

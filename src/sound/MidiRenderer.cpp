@@ -1,8 +1,7 @@
 #include "MidiRenderer.h"
 
 #include "sound/AudioOut.h"
-
-#include <fluidsynth.h>
+#include "sound/FluidSynthLibrary.h"
 
 #include <cmath>
 
@@ -15,15 +14,6 @@ constexpr int BlockFrames = 512;
 constexpr size_t MaxFrames = static_cast<size_t>(OutputRate) * 600;
 constexpr float SilenceLevel = 1.0e-4f;
 
-struct PlayerDeleter
-{
-    void operator()(fluid_player_t *p) const
-    {
-        fluid_player_stop(p);
-        delete_fluid_player(p);
-    }
-};
-
 void trimSilentTail(std::vector<float> &samples)
 {
     size_t end = samples.size();
@@ -33,21 +23,54 @@ void trimSilentTail(std::vector<float> &samples)
     samples.resize(end);
 }
 
+// A MIDI file's player on the synth, stopped and freed on the way out.
+class Player
+{
+public:
+    Player(const FluidSynthLibrary &fs, fluid_synth_t *synth)
+        : m_fs(fs)
+        , m_player(fs.new_fluid_player(synth))
+    { }
+    ~Player() { reset(); }
+    Player(const Player &) = delete;
+    Player &operator=(const Player &) = delete;
+
+    fluid_player_t *get() const { return m_player; }
+    void reset()
+    {
+        if (!m_player)
+            return;
+        m_fs.fluid_player_stop(m_player);
+        m_fs.delete_fluid_player(m_player);
+        m_player = nullptr;
+    }
+
+private:
+    const FluidSynthLibrary &m_fs;
+    fluid_player_t *m_player;
+};
+
 } // namespace
 
 struct MidiRenderer::Engine
 {
-    struct SettingsDeleter
+    explicit Engine(const FluidSynthLibrary &library)
+        : fs(library)
+    { }
+    ~Engine()
     {
-        void operator()(fluid_settings_t *s) const { delete_fluid_settings(s); }
-    };
-    struct SynthDeleter
-    {
-        void operator()(fluid_synth_t *s) const { delete_fluid_synth(s); }
-    };
-    // In this order the synth is freed before its settings.
-    std::unique_ptr<fluid_settings_t, SettingsDeleter> settings;
-    std::unique_ptr<fluid_synth_t, SynthDeleter> synth;
+        // The synth before its settings.
+        if (synth)
+            fs.delete_fluid_synth(synth);
+        if (settings)
+            fs.delete_fluid_settings(settings);
+    }
+    Engine(const Engine &) = delete;
+    Engine &operator=(const Engine &) = delete;
+
+    const FluidSynthLibrary &fs;
+    fluid_settings_t *settings = nullptr;
+    fluid_synth_t *synth = nullptr;
 };
 
 MidiRenderer::MidiRenderer(std::string soundFont)
@@ -60,24 +83,27 @@ bool MidiRenderer::ensureSynth(std::string &error)
 {
     if (m_engine)
         return true;
+    const FluidSynthLibrary *fs = OpenFluidSynth(error);
+    if (!fs)
+        return false;
     // Failures come back as error texts; the synthesiser's own log would only clutter stderr.
     for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-        fluid_set_log_function(level, nullptr, nullptr);
-    auto engine = std::make_unique<Engine>();
-    engine->settings.reset(new_fluid_settings());
+        fs->fluid_set_log_function(level, nullptr, nullptr);
+    auto engine = std::make_unique<Engine>(*fs);
+    engine->settings = fs->new_fluid_settings();
     if (!engine->settings) {
         error = "MIDI synthesiser settings could not be made";
         return false;
     }
-    fluid_settings_t *settings = engine->settings.get();
-    fluid_settings_setnum(settings, "synth.sample-rate", OutputRate);
-    fluid_settings_setnum(settings, "synth.gain", 0.8);
-    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    fluid_settings_t *settings = engine->settings;
+    fs->fluid_settings_setnum(settings, "synth.sample-rate", OutputRate);
+    fs->fluid_settings_setnum(settings, "synth.gain", 0.8);
+    fs->fluid_settings_setint(settings, "synth.lock-memory", 0);
     // The player follows the samples we render, not the wall clock.
-    fluid_settings_setstr(settings, "player.timing-source", "sample");
-    engine->synth.reset(new_fluid_synth(settings));
+    fs->fluid_settings_setstr(settings, "player.timing-source", "sample");
+    engine->synth = fs->new_fluid_synth(settings);
     if (!engine->synth
-        || fluid_synth_sfload(engine->synth.get(), m_soundFont.c_str(), 1) == FLUID_FAILED) {
+        || fs->fluid_synth_sfload(engine->synth, m_soundFont.c_str(), 1) == FLUID_FAILED) {
         error = "SoundFont could not be loaded: " + m_soundFont;
         return false;
     }
@@ -89,36 +115,37 @@ bool MidiRenderer::Render(const std::string &path, PcmBuffer &pcm, std::string &
 {
     if (!ensureSynth(error))
         return false;
-    fluid_synth_t *synth = m_engine->synth.get();
-    if (!fluid_is_midifile(path.c_str())) {
+    const FluidSynthLibrary &fs = m_engine->fs;
+    fluid_synth_t *synth = m_engine->synth;
+    if (!fs.fluid_is_midifile(path.c_str())) {
         error = "not a MIDI file: " + path;
         return false;
     }
-    fluid_synth_system_reset(synth);
-    std::unique_ptr<fluid_player_t, PlayerDeleter> player(new_fluid_player(synth));
-    if (!player || fluid_player_add(player.get(), path.c_str()) != FLUID_OK
-        || fluid_player_play(player.get()) != FLUID_OK) {
+    fs.fluid_synth_system_reset(synth);
+    Player player(fs, synth);
+    if (!player.get() || fs.fluid_player_add(player.get(), path.c_str()) != FLUID_OK
+        || fs.fluid_player_play(player.get()) != FLUID_OK) {
         error = "not a MIDI file: " + path;
         return false;
     }
     pcm = PcmBuffer {};
     std::vector<float> left(BlockFrames), right(BlockFrames);
-    while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING
+    while (fs.fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING
            && pcm.samples.size() < MaxFrames * 2) {
-        fluid_synth_write_float(synth, BlockFrames, left.data(), 0, 1, right.data(), 0, 1);
+        fs.fluid_synth_write_float(synth, BlockFrames, left.data(), 0, 1, right.data(), 0, 1);
         for (int i = 0; i < BlockFrames; ++i) {
             pcm.samples.push_back(left[i]);
             pcm.samples.push_back(right[i]);
         }
         // The player reports playing for seconds after the last event: stop once every event
         // is out and every voice has died away.
-        if (fluid_player_get_current_tick(player.get())
-                >= fluid_player_get_total_ticks(player.get())
-            && fluid_synth_get_active_voice_count(synth) == 0)
+        if (fs.fluid_player_get_current_tick(player.get())
+                >= fs.fluid_player_get_total_ticks(player.get())
+            && fs.fluid_synth_get_active_voice_count(synth) == 0)
             break;
     }
     player.reset();
-    fluid_synth_system_reset(synth);
+    fs.fluid_synth_system_reset(synth);
     trimSilentTail(pcm.samples);
     if (pcm.samples.empty()) {
         error = "MIDI file without a sound: " + path;

@@ -7,8 +7,8 @@
 
 namespace fb {
 
-// Renders standard MIDI files to 44.1 kHz stereo with a General MIDI SoundFont. The synth and
-// its SoundFont load once, on the first file, and serve every later one.
+// Renders standard MIDI files to 44.1 kHz stereo with a General MIDI SoundFont. The library,
+// the synth and its SoundFont load once, on the first file, and serve every later one.
 class MidiRenderer
 {
 public:

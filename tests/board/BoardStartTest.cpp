@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace fb {
 namespace {
 
@@ -43,6 +46,24 @@ TEST(BoardStart, WithoutSettingsFileShowsTheModelDefaults)
     for (const QImage &store : board.imgRes)
         EXPECT_EQ(store, BuiltInPanelPicture());
     EXPECT_EQ(s->Panel().SelectedBacklight(), 0);
+}
+
+bool imagePluginsMapped()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::ostringstream text;
+    text << maps.rdbuf();
+    return text.str().find("/imageformats/") != std::string::npos;
+}
+
+TEST(BoardStart, ThePanelPictureNeedsNoImagePlugin)
+{
+    // Each plug-in is a library to open at the start; the built-in reader knows PNG.
+    if (!std::ifstream("/proc/self/maps") || imagePluginsMapped())
+        GTEST_SKIP() << "needs a process of its own that can see its mappings";
+    const QImage picture = BuiltInPanelPicture();
+    EXPECT_EQ(picture.size(), QSize(691, 249));
+    EXPECT_FALSE(imagePluginsMapped());
 }
 
 // Pixels of box that are clearly lighter in face than in bare.

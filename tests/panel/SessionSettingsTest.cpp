@@ -2,16 +2,22 @@
 
 #include "controls/ChimeiCtl_B.h"
 #include "controls/M_Degit.h"
+#include "settings/IniCodec.h"
+#include "settings/PreviewPage.h"
 #include "settings/frmOption.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -19,6 +25,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace fb::test {
 namespace {
@@ -50,6 +57,7 @@ TEST(SessionStart, WithoutSettingsFileTheDefaultsAndCornersHold)
     EXPECT_TRUE(s.panel().isVisible());
     EXPECT_TRUE(board.isVisible());
     EXPECT_EQ(s.session->OptionValues().AutoTicketNumbers, 1);
+    EXPECT_EQ(s.session->OptionValues().TicketFixedDate, "2024/05/01") << "today";
     for (const QImage &state : board.imgRes)
         EXPECT_EQ(state, board.imgRes[0]);
     EXPECT_FALSE(board.imgRes[0].isNull());
@@ -138,6 +146,102 @@ TEST(SessionSettings, AppliedOptionsReadTheReadingsOfTheTapeFolder)
     s.session->Options().Command4_Click(); // "OK"
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_NE(told.find((tape / "readings.csv").string() + ":2: "), std::string::npos) << told;
+}
+
+} // namespace
+} // namespace fb::test
+
+namespace fb::test {
+namespace {
+
+std::string readAll(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A settings file with a plug-in of two companies, digit colours and a fixed date of its own.
+class SessionWithSettings : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        plugin = dir.file("t.4SP");
+        std::ofstream(plugin) << "[ticket]\nwidth = 120\nheight = 60\ncompany-switch = 1\n"
+                                 "[notes]\n一行目\n二行目\n[companies]\n東町交通\n西町バス\n";
+        IniImage image;
+        image.Options.AutoTicketNumbers = 1;
+        image.Options.DigitBackColor = 0x00010203;
+        image.Options.DigitUnlitColor = 0x00111213;
+        image.Options.DigitLitColor = 0x00212223;
+        image.Options.UseTicketPreview = 1;
+        image.Options.TicketPluginFile = plugin;
+        image.Options.TicketDateMode = 2;
+        image.Options.TicketFixedDate = "2031/01/02";
+        image.Ctrl.ScrollSpeed = 5;
+        image.Ctrl.ScrollWait = 1500;
+        bytes = EncodeIni(image);
+        std::ofstream(dir.file("fareboard.in4"), std::ios::binary) << bytes;
+    }
+    TempDir dir;
+    std::string plugin;
+    std::string bytes;
+};
+
+TEST_F(SessionWithSettings, TheOptionsDialogShowsWhatTheStartLoaded)
+{
+    SessionFixture s(dir);
+    s.session->Start();
+    ASSERT_TRUE(s.msgBox.shown.empty());
+    ASSERT_EQ(s.panel().Combo1->count(), 2) << "the companies, once";
+    EXPECT_EQ(s.panel().Combo1->itemText(1), QString::fromUtf8("西町バス"));
+
+    frmOption &options = s.session->Options();
+    const PreviewPage &page = *options.previewPage();
+    EXPECT_EQ(page.txtSeiriPlgDir->text(), QString::fromStdString(plugin));
+    EXPECT_GT(options.List1()->count(), 0) << "the plug-in's properties";
+    EXPECT_EQ(options.txtPlginComment()->toPlainText(), QString::fromUtf8("一行目\n二行目"));
+    EXPECT_TRUE(page.Option4[2]->isChecked());
+    EXPECT_EQ(page.Label10->text(), QStringLiteral("2031/01/02"));
+    EXPECT_EQ(s.session->OptionValues().TicketFixedDate, "2031/01/02");
+    const M_Degit &sample = s.session->SampleDigit();
+    EXPECT_EQ(sample.BackColor(), 0x00010203u);
+    EXPECT_EQ(sample.BaseForeColor(), 0x00111213u);
+    EXPECT_EQ(sample.DegitForeColor(), 0x00212223u);
+    EXPECT_EQ(sample.shownText(), "123");
+
+    // A later plug-in goes straight to the dialog's controls.
+    const std::string other = dir.file("u.4SP");
+    std::ofstream(other) << "[ticket]\nwidth = 100\nheight = 50\n[notes]\n別の券\n";
+    ASSERT_TRUE(s.session->SetPlgin(other));
+    EXPECT_EQ(options.txtPlginComment()->toPlainText(), QString::fromUtf8("別の券"));
+}
+
+TEST_F(SessionWithSettings, AGreyTicketNumberBoxInTheFileShowsTheNumbers)
+{
+    IniImage image = DecodeIni(bytes).Image;
+    image.Options.AutoTicketNumbers = 2;
+    std::ofstream(dir.file("fareboard.in4"), std::ios::binary) << EncodeIni(image);
+    SessionFixture s(dir);
+    s.session->Start();
+    EXPECT_FALSE(s.session->Board().lblSeiriNum[1]->isHidden());
+    EXPECT_EQ(s.session->OptionValues().AutoTicketNumbers, 2);
+    s.session->Options();
+    EXPECT_EQ(s.session->OptionValues().AutoTicketNumbers, 2) << "the unchanged box keeps it";
+}
+
+TEST_F(SessionWithSettings, AStartAndASaveWithoutTheDialogKeepTheFile)
+{
+    SessionFixture s(dir);
+    s.session->Start();
+    s.session->SaveSettings();
+    const std::string saved = readAll(s.iniPath);
+    IniImage expected = DecodeIni(bytes).Image;
+    const IniImage got = DecodeIni(saved).Image;
+    // The panel places itself on the screen, and the board's own place is the window's.
+    expected.Ctrl = got.Ctrl;
+    expected.Form = got.Form;
+    EXPECT_EQ(EncodeIni(got), EncodeIni(expected));
 }
 
 } // namespace

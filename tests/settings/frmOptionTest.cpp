@@ -46,7 +46,7 @@ bool usable(const QWidget *w)
     return !w->isHidden() && w->isEnabledTo(w->window());
 }
 
-TEST_F(OptionFixture, LoadFillsTheListsAndTheDate)
+TEST_F(OptionFixture, LoadFillsTheListsAndLeavesTheDate)
 {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(items(dialog->digitPage()->Combo4[i]), numbers(40)) << "slot list " << i;
@@ -65,8 +65,7 @@ TEST_F(OptionFixture, LoadFillsTheListsAndTheDate)
     EXPECT_EQ(dialog->panelPage()->Combo2->currentIndex(), 0);
     EXPECT_EQ(dialog->chimeiPage()->Combo3->currentIndex(), -1);
     EXPECT_EQ(settings.ChimeiFontMode, -1);
-    EXPECT_EQ(settings.TicketFixedDate, "2024/05/01");
-    EXPECT_EQ(dialog->previewPage()->Label10->text(), QStringLiteral("2024/05/01"));
+    EXPECT_EQ(settings.TicketFixedDate, "") << "the start-up sets today, not the dialog";
     EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("オプション"));
     EXPECT_EQ(dialog->Option1[0]->text(), QString::fromUtf8("運賃データと\u3000放送用データ"));
     EXPECT_EQ(dialog->Option1[5]->text(),

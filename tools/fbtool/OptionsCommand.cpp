@@ -43,6 +43,7 @@ int shots(const std::vector<std::string> &args)
     // As the board's start-up leaves them.
     settings.AutoTicketNumbers = 1;
     settings.TicketNumberColor = {0x00FFFFFF, 0x00C0FFC0, 0x0080C0FF};
+    settings.TicketFixedDate = fb::YearMonthDayText(clock.Now());
     fb::frmOption dialog(settings, custom, dialogs, opener, msgBox, clock);
     // The sample digit as the running program puts it there.
     auto *sample = new fb::M_Degit(dialog.SampleDigitHost());
