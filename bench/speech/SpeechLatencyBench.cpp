@@ -124,10 +124,13 @@ int main()
     fb::test::FakeSoundPlayer player;
     fb::test::FakePanel panel;
     CaptureSink sink;
+    fb::JapaneseSpeech *engine = nullptr;
     fb::mdlM_Tape tape(settings, player, panel,
-                       [&sink]() -> std::unique_ptr<fb::Speech> {
+                       [&sink, &engine]() -> std::unique_ptr<fb::Speech> {
                            std::string error;
-                           return fb::JapaneseSpeech::create(sink.mixer, error);
+                           auto made = fb::JapaneseSpeech::create(sink.mixer, error);
+                           engine = made.get();
+                           return made;
                        },
                        {});
     tape.InitTts();
@@ -155,6 +158,12 @@ int main()
             latencies.push_back(first - pressed);
             onsets.push_back(sink.FirstAbove(pressed, 1e-3f) - pressed);
             handedOver.push_back(sink.mixer.startedAt - pressed);
+        }
+        // The next 送り comes at the next stop, by when the worker has made what it makes
+        // ahead; on a busy machine that can take longer than a short pause.
+        if (engine == nullptr || !engine->WaitUntilIdle(std::chrono::seconds(10))) {
+            std::fprintf(stderr, "the speech worker did not become idle\n");
+            return 1;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
