@@ -9,12 +9,12 @@
 
 namespace fb::test {
 
-// An Xvfb of the test's own on a free display, ended with the object: for the tests of what
-// only a real X server shows.
+// An Xvfb of its own on a free display, ended with the object: for the tests of what only a
+// real X server shows, and for the benchmarks that measure one.
 class PrivateXvfb
 {
 public:
-    PrivateXvfb()
+    explicit PrivateXvfb(const char *screen = "640x480x24")
     {
         int fds[2];
         if (pipe(fds) != 0)
@@ -24,8 +24,8 @@ public:
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
             // -displayfd picks a free display and writes its number once the server is ready.
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24",
-                   "-nolisten", "tcp", static_cast<char *>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten",
+                   "tcp", "-noreset", static_cast<char *>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -51,8 +51,10 @@ public:
     PrivateXvfb(const PrivateXvfb &) = delete;
     PrivateXvfb &operator=(const PrivateXvfb &) = delete;
 
+    bool ok() const { return m_pid > 0 && !m_display.empty(); }
     // ":N" for DISPLAY; empty when the server did not start.
     const std::string &display() const { return m_display; }
+    pid_t pid() const { return m_pid; }
 
 private:
     pid_t m_pid = -1;
