@@ -9,6 +9,15 @@
 
 #include <cstdio>
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's quarantine keeps freed blocks resident, which the memory bound below would
+// count as growth; the other tests keep it.
+extern "C" const char *__asan_default_options()
+{
+    return "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+}
+#endif
+
 namespace fb::test {
 namespace {
 
