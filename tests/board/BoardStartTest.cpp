@@ -59,8 +59,8 @@ bool imagePluginsMapped()
 TEST(BoardStart, ThePanelPictureNeedsNoImagePlugin)
 {
     // Each plug-in is a library to open at the start; the built-in reader knows PNG.
-    if (!std::ifstream("/proc/self/maps") || imagePluginsMapped())
-        GTEST_SKIP() << "needs a process of its own that can see its mappings";
+    ASSERT_TRUE(std::ifstream("/proc/self/maps"));
+    ASSERT_FALSE(imagePluginsMapped()) << "runs in a process of its own, as ctest runs it";
     const QImage picture = BuiltInPanelPicture();
     EXPECT_EQ(picture.size(), QSize(691, 249));
     EXPECT_FALSE(imagePluginsMapped());
