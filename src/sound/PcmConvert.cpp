@@ -1,8 +1,7 @@
 #include "PcmConvert.h"
 
 #include "sound/AudioOut.h"
-
-#include <SDL.h>
+#include "sound/SdlLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +13,8 @@ namespace {
 
 struct StreamDeleter
 {
-    void operator()(SDL_AudioStream *s) const { SDL_FreeAudioStream(s); }
+    const SdlLibrary *sdl;
+    void operator()(SDL_AudioStream *s) const { sdl->SDL_FreeAudioStream(s); }
 };
 
 // The first min(channels, 2) channels of pcm, interleaved.
@@ -35,9 +35,14 @@ std::vector<float> firstChannels(const PcmBuffer &pcm, size_t channels)
 // Empty when SDL cannot convert.
 std::vector<float> resample(std::vector<float> samples, int channels, int rate, size_t outFrames)
 {
+    std::string error;
+    const SdlLibrary *sdl = OpenSdl(error);
+    if (!sdl)
+        return {};
     std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(
-        SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(channels), rate, AUDIO_F32SYS,
-                           static_cast<Uint8>(channels), OutputRate));
+        sdl->SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(channels), rate, AUDIO_F32SYS,
+                                static_cast<Uint8>(channels), OutputRate),
+        StreamDeleter {sdl});
     if (!stream)
         return {};
     const auto width = static_cast<size_t>(channels);
@@ -47,16 +52,18 @@ std::vector<float> resample(std::vector<float> samples, int channels, int rate, 
     samples.resize(samples.size() + 4096 * width, 0.0f);
     for (size_t at = 0; at < samples.size(); at += block) {
         const size_t n = std::min(block, samples.size() - at);
-        if (SDL_AudioStreamPut(stream.get(), samples.data() + at, static_cast<int>(n * 4)) != 0)
+        if (sdl->SDL_AudioStreamPut(stream.get(), samples.data() + at, static_cast<int>(n * 4))
+            != 0)
             return {};
     }
-    if (SDL_AudioStreamFlush(stream.get()) != 0)
+    if (sdl->SDL_AudioStreamFlush(stream.get()) != 0)
         return {};
     std::vector<float> result;
     result.reserve(outFrames * width + block);
     std::vector<float> chunk(block);
     for (;;) {
-        const int got = SDL_AudioStreamGet(stream.get(), chunk.data(), static_cast<int>(block * 4));
+        const int got
+            = sdl->SDL_AudioStreamGet(stream.get(), chunk.data(), static_cast<int>(block * 4));
         if (got <= 0)
             break;
         result.insert(result.end(), chunk.begin(), chunk.begin() + got / 4);

@@ -1,8 +1,7 @@
 #include "SdlAudioOut.h"
 
 #include "platform/ExecutablePath.h"
-
-#include <SDL.h>
+#include "sound/SdlLibrary.h"
 
 #include <chrono>
 #include <cstdio>
@@ -24,7 +23,8 @@ SdlAudioOut::SdlAudioOut()
     : m_opener([this] {
         open();
         // SDL keeps per-thread state (its error text) that only its own threads free.
-        SDL_TLSCleanup();
+        if (m_sdl)
+            m_sdl->SDL_TLSCleanup();
     })
 { }
 
@@ -42,19 +42,29 @@ void SdlAudioOut::open()
             out->m_openDone.notify_all();
         }
     } done {this};
+    std::string error;
+    m_sdl = OpenSdl(error);
+    if (!m_sdl) {
+        std::fprintf(stderr, "%s: no audio device (%s); sounds play silently\n",
+                     ExecutableBaseName().c_str(), error.c_str());
+        m_clockRunning = true;
+        m_clock = std::thread(&SdlAudioOut::runClock, this);
+        return;
+    }
+    const SdlLibrary &sdl = *m_sdl;
     // The audio subsystem brings SDL's events, which would take over SIGINT and SIGTERM and
     // leave the program deaf to them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         m_subsystem = true;
         if (openDevice())
             return;
     }
     // No usable device: the program goes on, silently, with the same timing.
     std::fprintf(stderr, "%s: no audio device (%s); sounds play silently\n",
-                 ExecutableBaseName().c_str(), SDL_GetError());
-    SDL_AudioQuit();
-    if (SDL_AudioInit("dummy") == 0) {
+                 ExecutableBaseName().c_str(), sdl.SDL_GetError());
+    sdl.SDL_AudioQuit();
+    if (sdl.SDL_AudioInit("dummy") == 0) {
         m_dummyInit = true;
         if (openDevice())
             return;
@@ -67,20 +77,21 @@ SdlAudioOut::~SdlAudioOut()
 {
     m_opener.join();
     if (m_device != 0)
-        SDL_CloseAudioDevice(m_device);
+        m_sdl->SDL_CloseAudioDevice(m_device);
     if (m_clock.joinable()) {
         m_clockRunning = false;
         m_clock.join();
     }
     if (m_dummyInit && !m_subsystem)
-        SDL_AudioQuit();
+        m_sdl->SDL_AudioQuit();
     if (m_subsystem)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioOut::openDevice()
 {
-    const char *driver = SDL_GetCurrentAudioDriver();
+    const SdlLibrary &sdl = *m_sdl;
+    const char *driver = sdl.SDL_GetCurrentAudioDriver();
     const bool dummy = driver != nullptr && std::strcmp(driver, "dummy") == 0;
     SDL_AudioSpec want {};
     want.freq = OutputRate;
@@ -91,10 +102,10 @@ bool SdlAudioOut::openDevice()
     want.userdata = this;
     SDL_AudioSpec have {};
     // No changes allowed: SDL converts to the device, the mixer always sees 44.1 kHz stereo.
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    m_device = sdl.SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (m_device == 0)
         return false;
-    SDL_PauseAudioDevice(m_device, 0);
+    sdl.SDL_PauseAudioDevice(m_device, 0);
     return true;
 }
 
@@ -151,7 +162,8 @@ const char *SdlAudioOut::DriverName() const
     waitUntilOpen();
     if (m_device == 0)
         return "clock";
-    const char *driver = SDL_GetCurrentAudioDriver();
+    const SdlLibrary &sdl = *m_sdl;
+    const char *driver = sdl.SDL_GetCurrentAudioDriver();
     return driver != nullptr ? driver : "unknown";
 }
 

@@ -11,6 +11,8 @@
 
 namespace fb {
 
+struct SdlLibrary;
+
 // The channels and the speech line played through SDL's audio subsystem. Without a usable
 // device it plays to SDL's silent "dummy" driver, and failing that to a clock of its own, so
 // every play keeps its length either way. The device is opened on a thread of its own, since
@@ -39,6 +41,7 @@ private:
     void waitUntilOpen() const;
 
     Mixer m_mixer;
+    const SdlLibrary *m_sdl = nullptr; // set by the opener, null when SDL is missing
     uint32_t m_device = 0;
     bool m_subsystem = false; // SDL_InitSubSystem succeeded
     bool m_dummyInit = false; // SDL_AudioInit("dummy") by hand
