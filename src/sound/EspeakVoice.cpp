@@ -1,7 +1,6 @@
 #include "EspeakVoice.h"
 
-#include <espeak-ng/espeak_ng.h>
-#include <espeak-ng/speak_lib.h>
+#include "sound/EspeakNgLibrary.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -36,18 +35,23 @@ int collect(short *wav, int count, espeak_EVENT *events)
 struct EspeakLibrary
 {
     EspeakLibrary()
+        : calls(OpenEspeakNg(loadError))
     {
-        sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+        if (!calls)
+            return;
+        sampleRate = calls->espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
         if (sampleRate <= 0)
             return;
-        espeak_SetSynthCallback(collect);
-        japanese = espeak_SetVoiceByName("ja") == EE_OK;
+        calls->espeak_SetSynthCallback(collect);
+        japanese = calls->espeak_SetVoiceByName("ja") == EE_OK;
     }
     ~EspeakLibrary()
     {
         if (sampleRate > 0)
-            espeak_Terminate();
+            calls->espeak_Terminate();
     }
+    std::string loadError;
+    const EspeakNgLibrary *calls;
     int sampleRate = 0;
     bool japanese = false;
     std::mutex mutex;
@@ -64,6 +68,10 @@ EspeakLibrary &library()
 std::unique_ptr<EspeakVoice> EspeakVoice::create(std::string &error)
 {
     EspeakLibrary &lib = library();
+    if (!lib.calls) {
+        error = lib.loadError;
+        return nullptr;
+    }
     if (lib.sampleRate <= 0) {
         error = "espeak-ng cannot start (is espeak-ng-data installed?)";
         return nullptr;
@@ -78,9 +86,12 @@ std::unique_ptr<EspeakVoice> EspeakVoice::create(std::string &error)
 bool EspeakVoice::Installed(std::string &error)
 {
     namespace fs = std::filesystem;
+    const EspeakNgLibrary *calls = OpenEspeakNg(error);
+    if (!calls)
+        return false;
     const char *data = nullptr;
-    espeak_ng_InitializePath(nullptr);
-    espeak_Info(&data);
+    calls->espeak_ng_InitializePath(nullptr);
+    calls->espeak_Info(&data);
     if (!data || !*data) {
         error = "espeak-ng has no data folder";
         return false;
@@ -108,12 +119,15 @@ bool EspeakVoice::Synthesize(const std::string &kana, const VoiceSettings &voice
     pcm.sampleRate = lib.sampleRate;
     pcm.channels = 1;
     pcm.samples.clear();
-    espeak_SetParameter(espeakRATE, std::clamp(voice.rate, 80, 450), 0);
-    espeak_SetParameter(espeakPITCH, std::clamp(voice.pitch, 0, 100), 0);
-    espeak_SetParameter(espeakVOLUME, std::clamp(voice.volume, 0, 200), 0);
+    if (!lib.calls)
+        return false;
+    const EspeakNgLibrary &calls = *lib.calls;
+    calls.espeak_SetParameter(espeakRATE, std::clamp(voice.rate, 80, 450), 0);
+    calls.espeak_SetParameter(espeakPITCH, std::clamp(voice.pitch, 0, 100), 0);
+    calls.espeak_SetParameter(espeakVOLUME, std::clamp(voice.volume, 0, 200), 0);
     Collector collector {&pcm.samples, &cancelled};
-    const espeak_ERROR result = espeak_Synth(kana.c_str(), kana.size() + 1, 0, POS_CHARACTER, 0,
-                                             espeakCHARS_UTF8, nullptr, &collector);
+    const espeak_ERROR result = calls.espeak_Synth(kana.c_str(), kana.size() + 1, 0, POS_CHARACTER,
+                                                   0, espeakCHARS_UTF8, nullptr, &collector);
     return result == EE_OK && !collector.aborted;
 }
 

@@ -3,11 +3,10 @@
 #include "platform/ExecutablePath.h"
 #include "sound/CounterReadings.h"
 #include "sound/LetterReader.h"
+#include "sound/MecabLibrary.h"
 #include "sound/NumberReader.h"
 #include "sound/ReadingMatcher.h"
 #include "sound/ReadingText.h"
-
-#include <mecab.h>
 
 #include <filesystem>
 #include <vector>
@@ -19,7 +18,7 @@ const char *const SystemDictionaryDir = "/var/lib/mecab/dic/ipadic-utf8";
 namespace {
 
 // Field 8 of an IPA dictionary entry is its pronunciation (は as a particle gives ワ).
-std::string pronunciationOf(const MeCab::Node *node)
+std::string pronunciationOf(const mecab_node_t *node)
 {
     const std::string feature = node->feature ? node->feature : "";
     size_t start = 0;
@@ -72,14 +71,17 @@ std::unique_ptr<JapaneseReader> JapaneseReader::create(std::string &error,
     std::vector<char *> argv;
     for (std::string &arg : args)
         argv.push_back(arg.data());
-    std::unique_ptr<MeCab::Tagger> tagger(
-        MeCab::createTagger(static_cast<int>(argv.size()), argv.data()));
+    const MecabLibrary *mecab = OpenMecab(error);
+    if (!mecab)
+        return nullptr;
+    Tagger tagger(mecab->mecab_new(static_cast<int>(argv.size()), argv.data()),
+                  mecab->mecab_destroy);
     if (!tagger) {
-        const char *why = MeCab::getTaggerError();
+        const char *why = mecab->mecab_strerror(nullptr);
         error = why && *why ? why : "the MeCab dictionary cannot be loaded";
         return nullptr;
     }
-    return std::unique_ptr<JapaneseReader>(new JapaneseReader(std::move(tagger)));
+    return std::unique_ptr<JapaneseReader>(new JapaneseReader(*mecab, std::move(tagger)));
 }
 
 bool JapaneseReader::Installed(std::string &error, const std::string &systemDictionary)
@@ -96,8 +98,9 @@ bool JapaneseReader::Installed(std::string &error, const std::string &systemDict
     return true;
 }
 
-JapaneseReader::JapaneseReader(std::unique_ptr<MeCab::Tagger> tagger)
-    : m_tagger(std::move(tagger))
+JapaneseReader::JapaneseReader(const MecabLibrary &mecab, Tagger tagger)
+    : m_mecab(mecab)
+    , m_tagger(std::move(tagger))
 { }
 
 JapaneseReader::~JapaneseReader() = default;
@@ -112,7 +115,8 @@ void JapaneseReader::SetReadings(const std::vector<SpokenReading> &readings)
 std::string JapaneseReader::tag(const std::string &text)
 {
     std::string kana;
-    for (const MeCab::Node *node = m_tagger->parseToNode(text.c_str()); node; node = node->next) {
+    for (const mecab_node_t *node = m_mecab.mecab_sparse_tonode(m_tagger.get(), text.c_str()); node;
+         node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
             continue;
         // Keep a space of the text so that "1 2" stays two numbers.

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-namespace MeCab {
-class Tagger;
-}
+struct mecab_t;
 
 namespace fb {
 
 class ReadingMatcher;
+struct MecabLibrary;
 
 // The system dictionary the reader loads.
 extern const char *const SystemDictionaryDir;
@@ -39,10 +38,12 @@ public:
     void SetReadings(const std::vector<SpokenReading> &readings);
 
 private:
-    explicit JapaneseReader(std::unique_ptr<MeCab::Tagger> tagger);
+    using Tagger = std::unique_ptr<mecab_t, void (*)(mecab_t *)>;
+    JapaneseReader(const MecabLibrary &mecab, Tagger tagger);
     std::string tag(const std::string &text);
 
-    std::unique_ptr<MeCab::Tagger> m_tagger;
+    const MecabLibrary &m_mecab;
+    Tagger m_tagger;
     std::unique_ptr<ReadingMatcher> m_readings;
     std::mutex m_mutex;
 };

@@ -1,8 +1,7 @@
 #include "SoundDecoder.h"
 
 #include "sound/PcmConvert.h"
-
-#include <sndfile.h>
+#include "sound/SndFileLibrary.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,7 +13,8 @@ namespace {
 
 struct SndFileCloser
 {
-    void operator()(SNDFILE *f) const { sf_close(f); }
+    const SndFileLibrary *sndfile;
+    void operator()(SNDFILE *f) const { sndfile->sf_close(f); }
 };
 
 bool fileStamp(const std::string &path, int64_t &modified, int64_t &size)
@@ -77,10 +77,14 @@ Clip SoundDecoder::Decode(const std::string &path, SoundType type, std::string &
 
 bool SoundDecoder::decodeSampled(const std::string &path, PcmBuffer &pcm, std::string &error)
 {
+    const SndFileLibrary *sndfile = OpenSndFile(error);
+    if (!sndfile)
+        return false;
     SF_INFO info {};
-    std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
+    std::unique_ptr<SNDFILE, SndFileCloser> file(sndfile->sf_open(path.c_str(), SFM_READ, &info),
+                                                 SndFileCloser {sndfile});
     if (!file) {
-        error = std::string("unreadable sound file: ") + sf_strerror(nullptr);
+        error = std::string("unreadable sound file: ") + sndfile->sf_strerror(nullptr);
         return false;
     }
     if (info.channels <= 0 || info.samplerate <= 0) {
@@ -95,7 +99,7 @@ bool SoundDecoder::decodeSampled(const std::string &path, PcmBuffer &pcm, std::s
     constexpr sf_count_t BlockFrames = 4096;
     std::vector<float> block(static_cast<size_t>(BlockFrames * info.channels));
     for (;;) {
-        const sf_count_t got = sf_readf_float(file.get(), block.data(), BlockFrames);
+        const sf_count_t got = sndfile->sf_readf_float(file.get(), block.data(), BlockFrames);
         if (got <= 0)
             break;
         pcm.samples.insert(pcm.samples.end(), block.begin(),

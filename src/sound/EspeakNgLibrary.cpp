@@ -1,0 +1,42 @@
+#include "EspeakNgLibrary.h"
+
+#include "sound/SharedLibrary.h"
+
+namespace fb {
+
+namespace {
+
+struct OpenedEspeakNg
+{
+    OpenedEspeakNg()
+    {
+        EspeakNgLibrary &c = calls;
+        SharedLibrary &l = library;
+        ok = l.ok() && l.resolve(c.espeak_ng_InitializePath, "espeak_ng_InitializePath")
+            && l.resolve(c.espeak_Info, "espeak_Info")
+            && l.resolve(c.espeak_Initialize, "espeak_Initialize")
+            && l.resolve(c.espeak_SetSynthCallback, "espeak_SetSynthCallback")
+            && l.resolve(c.espeak_SetVoiceByName, "espeak_SetVoiceByName")
+            && l.resolve(c.espeak_SetParameter, "espeak_SetParameter")
+            && l.resolve(c.espeak_Synth, "espeak_Synth")
+            && l.resolve(c.espeak_Terminate, "espeak_Terminate");
+    }
+
+    SharedLibrary library {FB_ESPEAK_LIBRARY};
+    EspeakNgLibrary calls;
+    bool ok = false;
+};
+
+} // namespace
+
+const EspeakNgLibrary *OpenEspeakNg(std::string &error)
+{
+    static const OpenedEspeakNg opened;
+    if (!opened.ok) {
+        error = "espeak-ng could not be loaded: " + opened.library.error();
+        return nullptr;
+    }
+    return &opened.calls;
+}
+
+} // namespace fb
