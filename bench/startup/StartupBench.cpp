@@ -66,6 +66,9 @@ double median(std::vector<double> values)
 int main(int argc, char **argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    // For comparing a change: another build of fareboard, timed in the same alternation and
+    // reported beside the figure, never in it.
+    const char *other = argc > 2 ? argv[2] : nullptr;
     fb::bench::XvfbServer server;
     if (!server.ok())
         return 1;
@@ -79,8 +82,14 @@ int main(int argc, char **argv)
     // A first start of each warms the file cache; it is not counted.
     timeOneStart(bare, server.display(), watch);
     timeOneStart(board, server.display(), watch);
+    Program otherBoard {other, FB_SAMPLE_DIR, "ハルモアシステム", {}};
+    std::vector<Program *> programs {&bare, &board};
+    if (other) {
+        timeOneStart(otherBoard, server.display(), watch);
+        programs.push_back(&otherBoard);
+    }
     for (int i = 0; i < runs; ++i) {
-        for (Program *program : {&bare, &board}) {
+        for (Program *program : programs) {
             const double ms = timeOneStart(*program, server.display(), watch);
             if (ms < 0) {
                 std::fprintf(stderr, "%s: no window mapped\n", program->path);
@@ -100,6 +109,12 @@ int main(int argc, char **argv)
                 *std::min_element(board.ms.begin(), board.ms.end()),
                 *std::max_element(board.ms.begin(), board.ms.end()));
     std::printf("  ratio           %7.2fx (goal <= 2x)\n", ratio);
+    if (other) {
+        const double otherMs = median(otherBoard.ms);
+        std::printf("  %s  %7.1f ms (min %.1f), ratio %.2fx\n", other, otherMs,
+                    *std::min_element(otherBoard.ms.begin(), otherBoard.ms.end()),
+                    otherMs / bareMs);
+    }
     char figure[64];
     std::snprintf(figure, sizeof figure, "%.2fx (%.0f / %.0f ms)", ratio, boardMs, bareMs);
     fb::bench::ReportFigure("start-up, board mapped / bare window", figure, "<= 2x");

@@ -2,9 +2,19 @@
 
 #include "sound/SharedLibrary.h"
 
+#include <atomic>
+
 namespace fb {
 
 namespace {
+
+std::string &fileName()
+{
+    static std::string name = FB_ESPEAK_LIBRARY;
+    return name;
+}
+
+std::atomic<bool> openedOnce {false};
 
 struct OpenedEspeakNg
 {
@@ -22,7 +32,7 @@ struct OpenedEspeakNg
             && l.resolve(c.espeak_Terminate, "espeak_Terminate");
     }
 
-    SharedLibrary library {FB_ESPEAK_LIBRARY};
+    SharedLibrary library {fileName()};
     EspeakNgLibrary calls;
     bool ok = false;
 };
@@ -31,12 +41,21 @@ struct OpenedEspeakNg
 
 const EspeakNgLibrary *OpenEspeakNg(std::string &error)
 {
+    openedOnce = true;
     static const OpenedEspeakNg opened;
     if (!opened.ok) {
         error = "espeak-ng could not be loaded: " + opened.library.error();
         return nullptr;
     }
     return &opened.calls;
+}
+
+bool UseEspeakNgFile(const std::string &name)
+{
+    if (openedOnce)
+        return false;
+    fileName() = name;
+    return true;
 }
 
 } // namespace fb

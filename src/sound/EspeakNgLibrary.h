@@ -25,4 +25,8 @@ struct EspeakNgLibrary
 // the reason in error, when it is missing or lacks one of the calls.
 const EspeakNgLibrary *OpenEspeakNg(std::string &error);
 
+// Makes the first open take fileName in place of the installed library, so a test can see the
+// program without it; false once the library has been opened.
+bool UseEspeakNgFile(const std::string &fileName);
+
 } // namespace fb

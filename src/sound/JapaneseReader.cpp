@@ -95,7 +95,7 @@ bool JapaneseReader::Installed(std::string &error, const std::string &systemDict
             return false;
         }
     }
-    return true;
+    return OpenMecab(error) != nullptr;
 }
 
 JapaneseReader::JapaneseReader(const MecabLibrary &mecab, Tagger tagger)

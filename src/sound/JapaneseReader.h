@@ -27,8 +27,8 @@ public:
     create(std::string &error, const std::string &userDictionary,
            const std::string &systemDictionary = SystemDictionaryDir);
     ~JapaneseReader();
-    // Whether the system dictionary's files are there, found without loading it; false with
-    // the reason in error.
+    // Whether MeCab opens and the system dictionary's files are there (found without loading
+    // it); false with the reason in error.
     static bool Installed(std::string &error,
                           const std::string &systemDictionary = SystemDictionaryDir);
 

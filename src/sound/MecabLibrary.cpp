@@ -2,9 +2,19 @@
 
 #include "sound/SharedLibrary.h"
 
+#include <atomic>
+
 namespace fb {
 
 namespace {
+
+std::string &fileName()
+{
+    static std::string name = FB_MECAB_LIBRARY;
+    return name;
+}
+
+std::atomic<bool> openedOnce {false};
 
 struct OpenedMecab
 {
@@ -18,7 +28,7 @@ struct OpenedMecab
             && l.resolve(c.mecab_destroy, "mecab_destroy");
     }
 
-    SharedLibrary library {FB_MECAB_LIBRARY};
+    SharedLibrary library {fileName()};
     MecabLibrary calls;
     bool ok = false;
 };
@@ -27,12 +37,21 @@ struct OpenedMecab
 
 const MecabLibrary *OpenMecab(std::string &error)
 {
+    openedOnce = true;
     static const OpenedMecab opened;
     if (!opened.ok) {
         error = "MeCab could not be loaded: " + opened.library.error();
         return nullptr;
     }
     return &opened.calls;
+}
+
+bool UseMecabFile(const std::string &name)
+{
+    if (openedOnce)
+        return false;
+    fileName() = name;
+    return true;
 }
 
 } // namespace fb

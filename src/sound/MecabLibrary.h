@@ -20,4 +20,8 @@ struct MecabLibrary
 // missing or lacks one of the calls.
 const MecabLibrary *OpenMecab(std::string &error);
 
+// Makes the first open take fileName in place of the installed library, so a test can see the
+// program without it; false once the library has been opened.
+bool UseMecabFile(const std::string &fileName);
+
 } // namespace fb

@@ -2,9 +2,19 @@
 
 #include "sound/SharedLibrary.h"
 
+#include <atomic>
+
 namespace fb {
 
 namespace {
+
+std::string &fileName()
+{
+    static std::string name = FB_SNDFILE_LIBRARY;
+    return name;
+}
+
+std::atomic<bool> openedOnce {false};
 
 struct OpenedSndFile
 {
@@ -18,7 +28,7 @@ struct OpenedSndFile
             && l.resolve(c.sf_writef_float, "sf_writef_float");
     }
 
-    SharedLibrary library {FB_SNDFILE_LIBRARY};
+    SharedLibrary library {fileName()};
     SndFileLibrary calls;
     bool ok = false;
 };
@@ -27,12 +37,21 @@ struct OpenedSndFile
 
 const SndFileLibrary *OpenSndFile(std::string &error)
 {
+    openedOnce = true;
     static const OpenedSndFile opened;
     if (!opened.ok) {
         error = "sound file library could not be loaded: " + opened.library.error();
         return nullptr;
     }
     return &opened.calls;
+}
+
+bool UseSndFileFile(const std::string &name)
+{
+    if (openedOnce)
+        return false;
+    fileName() = name;
+    return true;
 }
 
 } // namespace fb

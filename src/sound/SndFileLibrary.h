@@ -21,4 +21,8 @@ struct SndFileLibrary
 // missing or lacks one of the calls.
 const SndFileLibrary *OpenSndFile(std::string &error);
 
+// Makes the first open take fileName in place of the installed library, so a test can see the
+// program without it; false once the library has been opened.
+bool UseSndFileFile(const std::string &fileName);
+
 } // namespace fb
