@@ -9,6 +9,7 @@
 #include "platform/MsgBox.h"
 #include "platform/QtColor.h"
 #include "resources/BuiltInPictures.h"
+#include "resources/FontMap.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,7 +30,7 @@ QLabel *makeLabel(QWidget *parent, const QRect &rect, const QString &caption)
     label->setGeometry(rect);
     label->setAlignment(Qt::AlignCenter);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    QFont font(QStringLiteral("M_NumC2"));
+    QFont font(InstalledFamily(QStringLiteral("M_NumC2")));
     font.setPointSizeF(9.75);
     label->setFont(font);
     QPalette pal = label->palette();
@@ -68,7 +69,7 @@ Form1::Form1(MsgBox &msgBox, const Clock &clock, QWidget *parent)
     Degit[0]->hide();
     lblSeiriNum[0]
         = makeLabel(this, QRect(1185 / 15, 45 / 15, 780 / 15, 240 / 15), QStringLiteral("１"));
-    QFont label0Font(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont label0Font(InstalledFamily(QStringLiteral("ＭＳ Ｐゴシック")));
     label0Font.setPointSizeF(11.25);
     label0Font.setBold(true);
     lblSeiriNum[0]->setFont(label0Font);
@@ -132,7 +133,7 @@ void Form1::SeirikenNumSet(int16_t style, int16_t zeroFill)
     try {
         const SeirikenCaptions captions = SeirikenCaptionsFor(style, zeroFill);
         QLabel *first = lblSeiriNum[1];
-        QFont font(QString::fromStdString(captions.label1Font));
+        QFont font(InstalledFamily(QString::fromStdString(captions.label1Font)));
         font.setPointSizeF(10);
         if (captions.label1Text)
             first->setText(QString::fromStdString(*captions.label1Text));

@@ -1,5 +1,7 @@
 #include "controls/ChimeiGlyph.h"
 
+#include "resources/FontMap.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -19,7 +21,7 @@ QImage ChimeiGlyph::print(const QString &text, ChimeiFont::Face face, bool bold,
     cell.fill(Qt::white);
     if (text.isEmpty())
         return cell;
-    QFont font(familyFor(face));
+    QFont font(InstalledFamily(familyFor(face)));
     font.setPixelSize(Size);
     font.setBold(bold);
     font.setStyleStrategy(QFont::NoAntialias);

@@ -1,5 +1,7 @@
 #include "DegitFace.h"
 
+#include "resources/FontMap.h"
+
 #include <cmath>
 
 namespace fb {
@@ -50,7 +52,7 @@ int DegitFace::cellHeight(int16_t degitSize)
 }
 
 DegitFace::DegitFace(int16_t degitStyle, int16_t degitSize, const DegitLook &look)
-    : m_font(familyFor(degitStyle))
+    : m_font(InstalledFamily(familyFor(degitStyle)))
 {
     const SizeClass &cell = sizeClass(degitSize);
     // The faces have no internal leading: two pixels less than the cell keeps the top row and

@@ -1,5 +1,7 @@
 #include "PanelStyle.h"
 
+#include "resources/FontMap.h"
+
 #include <QWidget>
 
 namespace fb::PanelStyle {
@@ -11,7 +13,7 @@ void Place(QWidget *w, int left, int top, int width, int height)
 
 QFont Font(const char *family, double pointSize, bool bold)
 {
-    QFont font(QString::fromUtf8(family));
+    QFont font(InstalledFamily(QString::fromUtf8(family)));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;

@@ -3,6 +3,7 @@
 #include "controls/M_Degit.h"
 #include "panel/frmCtl.h"
 #include "resources/BuiltInPictures.h"
+#include "resources/FontMap.h"
 #include "support/TestSession.h"
 
 #include <QLabel>
@@ -41,7 +42,7 @@ TEST(BoardStart, WithoutSettingsFileShowsTheModelDefaults)
         EXPECT_EQ(degit->DegitStyle(), 1);
         EXPECT_EQ(degit->shownText(), "");
     }
-    EXPECT_EQ(board.lblSeiriNum[1]->font().family(), QStringLiteral("M_NumC2"));
+    EXPECT_EQ(board.lblSeiriNum[1]->font().family(), InstalledFamily(QStringLiteral("M_NumC2")));
     EXPECT_EQ(board.Picture(), BuiltInPanelPicture());
     for (const QImage &store : board.imgRes)
         EXPECT_EQ(store, BuiltInPanelPicture());
@@ -102,18 +103,18 @@ TEST(BoardNumbers, SeirikenNumSetOnTheLabels)
 
     board.SeirikenNumSet(4, 0);
     EXPECT_EQ(label(1), "無 券");
-    EXPECT_EQ(font(1).family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(font(1).family(), InstalledFamily(QStringLiteral("ＭＳ Ｐゴシック")));
     EXPECT_DOUBLE_EQ(font(1).pointSizeF(), 10);
     EXPECT_EQ(label(2), "１");
     EXPECT_EQ(label(40), "３９");
     // Labels 2 to 40 keep their own font.
-    EXPECT_EQ(font(2).family(), QStringLiteral("M_NumC2"));
+    EXPECT_EQ(font(2).family(), InstalledFamily(QStringLiteral("M_NumC2")));
     EXPECT_DOUBLE_EQ(font(2).pointSizeF(), 9.75);
 
     // Nothing selected: only label 1's font changes.
     board.SeirikenNumSet(-1, 1);
     EXPECT_EQ(label(1), "無 券");
-    EXPECT_EQ(font(1).family(), QStringLiteral("M_NumC2"));
+    EXPECT_EQ(font(1).family(), InstalledFamily(QStringLiteral("M_NumC2")));
     EXPECT_DOUBLE_EQ(font(1).pointSizeF(), 10);
     EXPECT_EQ(label(2), "１");
     EXPECT_EQ(label(40), "３９");
@@ -122,7 +123,7 @@ TEST(BoardNumbers, SeirikenNumSetOnTheLabels)
     EXPECT_EQ(label(1), "な し");
     board.SeirikenNumSet(0, 0);
     EXPECT_EQ(label(1), "１");
-    EXPECT_EQ(font(1).family(), QStringLiteral("M_NumC2"));
+    EXPECT_EQ(font(1).family(), InstalledFamily(QStringLiteral("M_NumC2")));
     EXPECT_EQ(label(40), "４０");
 
     board.SeirikenNumSet(1, 1);
