@@ -15,6 +15,7 @@
 #include "preview/QtPreviewPane.h"
 #include "preview/SeirikenPreview.h"
 #include "preview/SetPlgin.h"
+#include "resources/BuiltInPictures.h"
 #include "route/RouteOperation.h"
 #include "route/RouteRules.h"
 #include "settings/frmOption.h"
@@ -24,6 +25,8 @@
 #include "sound/mdlM_Tape.h"
 
 #include <QComboBox>
+
+#include <future>
 
 namespace fb {
 
@@ -40,7 +43,11 @@ Session::Session(SessionSeams seams)
     , m_speechFactory(std::move(seams.speechFactory))
     , m_iniPath(seams.iniPath.empty() ? IniFilePath() : seams.iniPath)
 {
-    m_board = std::make_unique<Form1>(m_msgBox, m_clock);
+    // The face picture decodes on a thread while the windows are built.
+    std::shared_future<QImage> facePicture = seams.facePicture.valid()
+        ? seams.facePicture
+        : std::async(std::launch::async, BuiltInPanelPicture).share();
+    m_board = std::make_unique<Form1>(m_msgBox, m_clock, QImage());
     // The options dialog is built when first needed; what its load did for the start-up is here.
     m_settings.TicketFixedDate = YearMonthDayText(m_clock.Now());
 
@@ -79,6 +86,7 @@ Session::Session(SessionSeams seams)
 
     // The panel's load starts the speech engine.
     m_tape->InitTts();
+    m_board->imgRes[0] = facePicture.get();
 }
 
 Session::~Session() = default;

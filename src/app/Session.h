@@ -16,6 +16,9 @@
 #include "sound/SdlAudioOut.h"
 #include "sound/mdlSndAPI.h"
 
+#include <QImage>
+
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -42,6 +45,9 @@ struct SessionSeams
     AudioOut *audioOut = nullptr; // empty: SDL's audio device
     SpeechFactory speechFactory; // empty: the Japanese engine over the output's speech line
     std::string iniPath; // empty: beside the executable
+    // The board's built-in face picture, being decoded; not valid: the session decodes it while
+    // it builds the windows.
+    std::shared_future<QImage> facePicture;
 };
 
 // The whole running system: the module state, the three windows and the platform services,

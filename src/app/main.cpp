@@ -6,11 +6,13 @@
 #include "panel/frmCtl.h"
 #include "platform/QtTranslation.h"
 #include "platform/SessionBus.h"
+#include "resources/BuiltInPictures.h"
 #include "resources/FontMap.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <future>
 #include <memory>
 
 int main(int argc, char **argv)
@@ -29,10 +31,14 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(FB_VERSION));
     // The control panel's close is the only way out: it asks, saves and ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Started before the sound device's opener, whose loading of libraries would hold up the
+    // creation of this thread.
+    fb::SessionSeams seams;
+    seams.facePicture = std::async(std::launch::async, fb::BuiltInPanelPicture).share();
     fb::InstallQtJapanese();
     fb::InstallFontSubstitutions();
     const fb::FontWarmUp fonts;
-    fb::Program program(line.options);
+    fb::Program program(line.options, seams);
     // Asked for, the control channel listens before the windows show; one already taken ends
     // the run here.
     std::unique_ptr<fb::ControlChannel> channel;

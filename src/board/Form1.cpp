@@ -42,6 +42,10 @@ QLabel *makeLabel(QWidget *parent, const QRect &rect, const QString &caption)
 } // namespace
 
 Form1::Form1(MsgBox &msgBox, const Clock &clock, QWidget *parent)
+    : Form1(msgBox, clock, BuiltInPanelPicture(), parent)
+{ }
+
+Form1::Form1(MsgBox &msgBox, const Clock &clock, QImage facePicture, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_msgBox(msgBox)
     , m_clock(clock)
@@ -52,7 +56,7 @@ Form1::Form1(MsgBox &msgBox, const Clock &clock, QWidget *parent)
     move(105 / 15, 105 / 15);
     setAutoFillBackground(false);
 
-    imgRes[0] = BuiltInPanelPicture();
+    imgRes[0] = std::move(facePicture);
 
     for (int n = 1; n <= 40; ++n) {
         lblSeiriNum[static_cast<size_t>(n)]

@@ -27,6 +27,9 @@ class Form1 : public QWidget, public BoardView
     Q_OBJECT
 public:
     Form1(MsgBox &msgBox, const Clock &clock, QWidget *parent = nullptr);
+    // With the face picture (imgRes[0]) given: a caller that decodes the built-in one itself,
+    // meanwhile, passes an empty picture and sets imgRes[0] before the board is used.
+    Form1(MsgBox &msgBox, const Clock &clock, QImage facePicture, QWidget *parent = nullptr);
 
     std::array<M_Degit *, 41> Degit {};
     std::array<QLabel *, 41> lblSeiriNum {};
