@@ -6,14 +6,9 @@
 #include "settings/DataFolderPage.h"
 #include "settings/IniCodec.h"
 #include "settings/frmOption.h"
-#include "support/CaptureAudioOut.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakeFolderOpener.h"
+#include "support/FakeServices.h"
 #include "support/FbtoolRun.h"
-#include "support/FixedClock.h"
 #include "support/Hy3Builder.h"
-#include "support/InstantWaiter.h"
-#include "support/RecordingMsgBox.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -31,21 +26,16 @@ namespace fb {
 namespace {
 
 // The program over fakes, with a data folder of route 12 (ten stops) and its own settings file.
-class ProgramTest : public ::testing::Test
+class ProgramTest : public ::testing::Test, public test::FakeServices
 {
 protected:
     ProgramTest() { test::Hy3Builder().numberedStops(10).write(data.file("12.hy3")); }
 
     std::unique_ptr<Program> start(ProgramOptions options, bool withAudio = true)
     {
-        SessionSeams seams;
-        seams.msgBox = &msgBox;
-        seams.waiter = &waiter;
-        seams.fileDialogs = &dialogs;
-        seams.folderOpener = &opener;
-        seams.clock = &clock;
-        if (withAudio)
-            seams.audioOut = &audio;
+        SessionSeams seams = Seams({});
+        if (!withAudio)
+            seams.audioOut = nullptr;
         if (options.settingsFile.isEmpty())
             options.settingsFile = settingsFile();
         auto program = std::make_unique<Program>(options, seams);
@@ -58,12 +48,6 @@ protected:
 
     test::TempDir data;
     test::TempDir dir;
-    test::RecordingMsgBox msgBox;
-    test::InstantWaiter waiter;
-    test::FakeFileDialogs dialogs;
-    test::FakeFolderOpener opener;
-    test::FixedClock clock;
-    test::CaptureAudioOut audio;
 };
 
 // As an operator types it, with the panel's own rules: five route digits at most, and the

@@ -5,14 +5,9 @@
 #include "board/Form1.h"
 #include "control/ControlProtocol.h"
 #include "panel/frmCtl.h"
-#include "support/CaptureAudioOut.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakeFolderOpener.h"
+#include "support/FakeServices.h"
 #include "support/FakeSpeech.h"
-#include "support/FixedClock.h"
 #include "support/Hy3Builder.h"
-#include "support/InstantWaiter.h"
-#include "support/RecordingMsgBox.h"
 #include "support/TempDir.h"
 #include "support/WavBytes.h"
 
@@ -42,20 +37,13 @@ struct RouteFolder
 
 // A started system over fakes on the route folder: messages recorded, waits instant, speech
 // recorded, and a clock whose steady time stands still so that two boards draw alike.
-struct RoutedSession
+struct RoutedSession : FakeServices
 {
     explicit RoutedSession(const RouteFolder &folder)
     {
         clock.steady = std::chrono::microseconds(1'000'000);
-        SessionSeams seams;
-        seams.msgBox = &msgBox;
-        seams.waiter = &waiter;
-        seams.fileDialogs = &dialogs;
-        seams.folderOpener = &opener;
-        seams.clock = &clock;
-        seams.audioOut = &audio;
+        SessionSeams seams = Seams(ini.file("fareboard.in4"));
         seams.speechFactory = [this] { return std::make_unique<FakeSpeech>(speech); };
-        seams.iniPath = ini.file("fareboard.in4");
         session = std::make_unique<Session>(seams);
         session->Start();
         Settings &s = session->OptionValues();
@@ -80,12 +68,6 @@ struct RoutedSession
         panel().Command1[1]->click();
     }
 
-    RecordingMsgBox msgBox;
-    InstantWaiter waiter;
-    FakeFileDialogs dialogs;
-    FakeFolderOpener opener;
-    FixedClock clock;
-    CaptureAudioOut audio;
     std::vector<std::string> speech;
     TempDir ini;
     std::unique_ptr<Session> session;

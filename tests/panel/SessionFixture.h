@@ -3,13 +3,8 @@
 #include "app/Session.h"
 #include "board/Form1.h"
 #include "panel/frmCtl.h"
-#include "support/CaptureAudioOut.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakeFolderOpener.h"
-#include "support/FixedClock.h"
+#include "support/FakeServices.h"
 #include "support/Hy3Builder.h"
-#include "support/InstantWaiter.h"
-#include "support/RecordingMsgBox.h"
 #include "support/TempDir.h"
 
 #include <QListWidget>
@@ -21,20 +16,12 @@ namespace fb::test {
 
 // A whole running system whose platform services are fakes and whose settings file lives in
 // the given folder.
-struct SessionFixture
+struct SessionFixture : FakeServices
 {
     explicit SessionFixture(const TempDir &dir)
         : iniPath(dir.file("fareboard.in4"))
     {
-        SessionSeams seams;
-        seams.msgBox = &msgBox;
-        seams.waiter = &waiter;
-        seams.fileDialogs = &fileDialogs;
-        seams.folderOpener = &folderOpener;
-        seams.clock = &clock;
-        seams.audioOut = &audio;
-        seams.iniPath = iniPath;
-        session = std::make_unique<Session>(seams);
+        session = std::make_unique<Session>(Seams(iniPath));
     }
 
     frmCtl &panel() { return session->Panel(); }
@@ -50,12 +37,6 @@ struct SessionFixture
     }
 
     std::string iniPath;
-    RecordingMsgBox msgBox;
-    InstantWaiter waiter;
-    FakeFileDialogs fileDialogs;
-    FakeFolderOpener folderOpener;
-    FixedClock clock;
-    CaptureAudioOut audio;
     std::unique_ptr<Session> session;
 };
 

@@ -1,35 +1,21 @@
 #pragma once
 
 #include "app/Session.h"
-#include "support/CaptureAudioOut.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakeFolderOpener.h"
-#include "support/FixedClock.h"
-#include "support/InstantWaiter.h"
-#include "support/RecordingMsgBox.h"
+#include "support/FakeServices.h"
 #include "support/TempDir.h"
 
 #include <memory>
 
 namespace fb::test {
 
-// The whole system over fakes: messages recorded, waits instant, dialogs cancelled, a fixed
-// clock, sound captured instead of played, and a settings file in a fresh temporary folder
-// (absent unless a test writes it).
-class TestSession
+// The whole system over fakes, with a settings file in a fresh temporary folder (absent
+// unless a test writes it).
+class TestSession : public FakeServices
 {
 public:
     explicit TestSession(bool start = true)
     {
-        SessionSeams seams;
-        seams.msgBox = &msgBox;
-        seams.waiter = &waiter;
-        seams.fileDialogs = &dialogs;
-        seams.folderOpener = &opener;
-        seams.clock = &clock;
-        seams.audioOut = &audio;
-        seams.iniPath = dir.file("fareboard.in4");
-        session = std::make_unique<Session>(seams);
+        session = std::make_unique<Session>(Seams(dir.file("fareboard.in4")));
         if (start)
             session->Start();
     }
@@ -37,12 +23,6 @@ public:
     Session &operator*() { return *session; }
     Session *operator->() { return session.get(); }
 
-    RecordingMsgBox msgBox;
-    InstantWaiter waiter;
-    FakeFileDialogs dialogs;
-    FakeFolderOpener opener;
-    FixedClock clock;
-    CaptureAudioOut audio;
     TempDir dir;
     std::unique_ptr<Session> session;
 };
