@@ -283,7 +283,12 @@ void frmCtl::SetLateNight(int16_t check)
 
 void frmCtl::SendEntryPanelToBack(int16_t index)
 {
-    Frame1.at(static_cast<size_t>(index))->lower();
+    QFrame *back = Frame1.at(static_cast<size_t>(index));
+    back->lower();
+    // Wholly covered by the other, it is hidden as well: nothing of it would show, and hidden
+    // its controls are neither laid out nor drawn.
+    Frame1.at(static_cast<size_t>(1 - index))->show();
+    back->hide();
 }
 
 bool frmCtl::eventFilter(QObject *watched, QEvent *event)

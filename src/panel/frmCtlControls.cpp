@@ -84,6 +84,8 @@ void paintBlack(QWidget *w)
 QListWidget *digitList(QWidget *parent, int left, int width)
 {
     auto *list = new QListWidget(parent);
+    // Ten digits of one font are of one size: measured once, not once each.
+    list->setUniformItemSizes(true);
     for (int d = 0; d <= 9; ++d)
         list->addItem(QString::number(d));
     Place(list, left, 915, width, 315);
@@ -200,7 +202,7 @@ void frmCtl::buildEntryPanels()
             Operate({OperatorAction::Kind::RouteSet, i});
         });
     // Before any settings file exists the keypad is the panel in front.
-    Frame1[0]->lower();
+    SendEntryPanelToBack(0);
 }
 
 void frmCtl::buildOperationControls()

@@ -101,14 +101,23 @@ TEST_F(PanelEntry, ListsGiveTheSelectedDigitsInOrder)
 
 TEST_F(PanelEntry, DoubleClickSendsThePanelToTheBack)
 {
+    // The panel behind is wholly covered, and hidden as well.
+    const auto onlyShown = [this](int front) {
+        f.panel->show();
+        EXPECT_EQ(frontPanel(), front);
+        EXPECT_TRUE(f.panel->Frame1[static_cast<size_t>(front)]->isVisible());
+        EXPECT_FALSE(f.panel->Frame1[static_cast<size_t>(1 - front)]->isVisible());
+    };
+    onlyShown(1);
     EXPECT_EQ(frontPanel(), 1) << "the keypad is in front before any settings exist";
     doubleClick(f.panel->Frame1[1]);
     EXPECT_EQ(f.panel->HiddenEntryPanel, 1);
-    EXPECT_EQ(frontPanel(), 0);
+    onlyShown(0);
     EXPECT_EQ(f.panel->GetCtrlDataInfo().HiddenEntryPanel, 1);
     doubleClick(f.panel->Frame1[0]);
     EXPECT_EQ(f.panel->HiddenEntryPanel, 0);
-    EXPECT_EQ(frontPanel(), 1);
+    onlyShown(1);
+    EXPECT_EQ(f.panel->Frame1[0]->geometry(), f.panel->Frame1[1]->geometry());
 }
 
 TEST_F(PanelEntry, KeypadKeysAreRoundedInsideTheirPlaces)
