@@ -19,7 +19,7 @@ PACKAGES := cmake g++ make pkg-config \
     libzint-dev libzip-dev fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho \
     qt6-translations-l10n help2man \
     libgtest-dev libgmock-dev libbenchmark-dev sox lame clang-format xvfb libx11-dev \
-    libxcb1-dev clang libclang-rt-14-dev
+    libxcb1-dev libfontconfig-dev clang libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 WERROR := $(if $(CI),ON,OFF)

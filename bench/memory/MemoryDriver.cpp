@@ -71,13 +71,14 @@ int main(int argc, char **argv)
         return 2;
     }
     fb::NoSessionBusAutolaunch();
+    const std::shared_future<void> fontConfiguration = fb::ReadFontConfiguration();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fareboard"));
     QApplication::setQuitOnLastWindowClosed(false);
     fb::InstallQtJapanese();
     fb::InstallFontSubstitutions();
-    const fb::FontWarmUp fonts;
+    const fb::FontWarmUp fonts(fontConfiguration);
     fb::SdlAudioOut audio;
     fb::SessionSeams seams;
     seams.audioOut = &audio; // the real device, kept here to see when the speech has ended
