@@ -25,13 +25,17 @@
 #include "sound/mdlM_Tape.h"
 
 #include <QComboBox>
+#include <QTimer>
 
 #include <future>
 
 namespace fb {
 
 Session::Session(SessionSeams seams)
-    : m_realAudio(seams.audioOut ? nullptr : std::make_unique<SdlAudioOut>())
+    // Opened once the board is up: loading its libraries beside the start-up would hold the
+    // interface thread up on the dynamic loader's lock.
+    : m_realAudio(seams.audioOut ? nullptr
+                                 : std::make_unique<SdlAudioOut>(SdlAudioOut::OpenWhen::Asked))
     , m_shownMsgBox(seams.msgBox ? *seams.msgBox : static_cast<MsgBox &>(m_realMsgBox))
     , m_waiter(seams.waiter ? *seams.waiter : static_cast<Waiter &>(m_realWaiter))
     , m_clock(seams.clock ? *seams.clock : static_cast<const Clock &>(m_realClock))
@@ -162,6 +166,8 @@ void Session::Start()
 
     LoadSettings();
     m_board->show();
+    if (m_realAudio)
+        QTimer::singleShot(0, m_board.get(), [this] { m_realAudio->Open(); });
 }
 
 IniIoContext Session::iniContext()

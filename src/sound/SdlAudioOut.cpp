@@ -19,14 +19,23 @@ constexpr int DummyFrames = OutputRate / 100;
 
 } // namespace
 
-SdlAudioOut::SdlAudioOut()
-    : m_opener([this] {
-        open();
-        // SDL keeps per-thread state (its error text) that only its own threads free.
-        if (m_sdl)
-            m_sdl->SDL_TLSCleanup();
-    })
-{ }
+SdlAudioOut::SdlAudioOut(OpenWhen when)
+{
+    if (when == OpenWhen::Now)
+        Open();
+}
+
+void SdlAudioOut::Open()
+{
+    std::call_once(m_openerStarted, [this] {
+        m_opener = std::thread([this] {
+            open();
+            // SDL keeps per-thread state (its error text) that only its own threads free.
+            if (m_sdl)
+                m_sdl->SDL_TLSCleanup();
+        });
+    });
+}
 
 void SdlAudioOut::open()
 {
@@ -75,7 +84,9 @@ void SdlAudioOut::open()
 
 SdlAudioOut::~SdlAudioOut()
 {
-    m_opener.join();
+    // Never asked for, the device was never opened.
+    if (m_opener.joinable())
+        m_opener.join();
     if (m_device != 0)
         m_sdl->SDL_CloseAudioDevice(m_device);
     if (m_clock.joinable()) {
@@ -129,8 +140,9 @@ void SdlAudioOut::runClock()
     }
 }
 
-void SdlAudioOut::waitUntilOpen() const
+void SdlAudioOut::waitUntilOpen()
 {
+    Open();
     std::unique_lock<std::mutex> lock(m_openMutex);
     m_openDone.wait(lock, [this] { return m_open; });
 }
@@ -157,7 +169,7 @@ SpeechLine &SdlAudioOut::Speech()
     return m_mixer;
 }
 
-const char *SdlAudioOut::DriverName() const
+const char *SdlAudioOut::DriverName()
 {
     waitUntilOpen();
     if (m_device == 0)

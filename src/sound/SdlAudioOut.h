@@ -20,7 +20,11 @@ struct SdlLibrary;
 class SdlAudioOut : public AudioOut
 {
 public:
-    SdlAudioOut();
+    // Asked: the opener starts at Open() or at the first clip, so that a program can keep its
+    // loading of libraries out of the way of its start-up.
+    enum class OpenWhen { Now, Asked };
+
+    explicit SdlAudioOut(OpenWhen when = OpenWhen::Now);
     ~SdlAudioOut() override;
     SdlAudioOut(const SdlAudioOut &) = delete;
     SdlAudioOut &operator=(const SdlAudioOut &) = delete;
@@ -30,15 +34,17 @@ public:
     bool IsPlaying(PlayId play) const override;
     SpeechLine &Speech() override;
 
+    // Starts opening the device, once.
+    void Open();
     // "pulseaudio", "alsa", "dummy", ... or "clock" for the fallback of our own.
-    const char *DriverName() const;
+    const char *DriverName();
 
 private:
     static void callback(void *self, uint8_t *stream, int bytes);
     void open();
     bool openDevice();
     void runClock();
-    void waitUntilOpen() const;
+    void waitUntilOpen();
 
     Mixer m_mixer;
     const SdlLibrary *m_sdl = nullptr; // set by the opener, null when SDL is missing
@@ -47,9 +53,10 @@ private:
     bool m_dummyInit = false; // SDL_AudioInit("dummy") by hand
     std::atomic<bool> m_clockRunning {false};
     std::thread m_clock;
-    mutable std::mutex m_openMutex;
-    mutable std::condition_variable m_openDone;
+    std::mutex m_openMutex;
+    std::condition_variable m_openDone;
     bool m_open = false;
+    std::once_flag m_openerStarted;
     std::thread m_opener;
 };
 

@@ -36,19 +36,35 @@ protected:
 TEST_F(SdlAudioOutTest, WithoutADeviceASynchronousPlayStillLastsItsSound)
 {
     // An unknown driver stands for a machine without sound: the output falls back to dummy.
-    for (const char *driver : {"dummy", "no-such-driver"}) {
-        SCOPED_TRACE(driver);
-        setenv("SDL_AUDIODRIVER", driver, 1);
-        SdlAudioOut out;
-        EXPECT_STREQ(out.DriverName(), "dummy");
-        test::InstantWaiter waiter;
-        // A clock that stands still: only the device consuming the sound ends the play.
-        test::FixedClock clock;
-        clock.steady = std::chrono::microseconds(0);
-        mdlSndAPI player(out, waiter, clock);
-        player.PlaySnd(wav, "S1", -1, 0);
-        EXPECT_EQ(waiter.waits, 1);
+    // A device opened only when asked is opened by the first play that needs it.
+    for (const auto when : {SdlAudioOut::OpenWhen::Now, SdlAudioOut::OpenWhen::Asked}) {
+        for (const char *driver : {"dummy", "no-such-driver"}) {
+            SCOPED_TRACE(std::string(driver)
+                         + (when == SdlAudioOut::OpenWhen::Now ? "" : ", asked"));
+            setenv("SDL_AUDIODRIVER", driver, 1);
+            SdlAudioOut out(when);
+            test::InstantWaiter waiter;
+            // A clock that stands still: only the device consuming the sound ends the play.
+            test::FixedClock clock;
+            clock.steady = std::chrono::microseconds(0);
+            mdlSndAPI player(out, waiter, clock);
+            player.PlaySnd(wav, "S1", -1, 0);
+            EXPECT_EQ(waiter.waits, 1);
+            EXPECT_STREQ(out.DriverName(), "dummy");
+        }
     }
+}
+
+TEST_F(SdlAudioOutTest, AskedForOpensOnceAndNeverAskedForEndsCleanly)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        SdlAudioOut out(SdlAudioOut::OpenWhen::Asked);
+    }
+    SdlAudioOut out(SdlAudioOut::OpenWhen::Asked);
+    out.Open();
+    out.Open();
+    EXPECT_STREQ(out.DriverName(), "dummy");
 }
 
 TEST_F(SdlAudioOutTest, LeavesTheProgramsSignalsAlone)
