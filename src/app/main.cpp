@@ -8,7 +8,9 @@
 #include "platform/SessionBus.h"
 #include "resources/BuiltInPictures.h"
 #include "resources/FontMap.h"
+#include "sound/SpeechLibraries.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 #include <cstdio>
@@ -24,6 +26,8 @@ int main(int argc, char **argv)
         fb::PrintAnswer(line);
         return *line.exitStatus;
     }
+    // Read beside the application's set-up, which does not need it.
+    const std::shared_future<void> fontConfiguration = fb::ReadFontConfiguration();
     // Qt's own pickers, which speak the Japanese of its translation whatever the desktop's.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
@@ -37,7 +41,12 @@ int main(int argc, char **argv)
     seams.facePicture = std::async(std::launch::async, fb::BuiltInPanelPicture).share();
     fb::InstallQtJapanese();
     fb::InstallFontSubstitutions();
-    const fb::FontWarmUp fonts;
+    const fb::FontWarmUp fonts(fontConfiguration);
+    // The accessibility bridge starts a thread of Qt's for the session bus, and that thread
+    // loads a library. Done now, before the speech libraries load beside the windows' build:
+    // at the first label it would wait on the dynamic loader's lock that their load holds.
+    QAccessible::isActive();
+    const std::shared_future<void> speechLibraries = fb::OpenSpeechLibrariesAhead();
     fb::Program program(line.options, seams);
     // Asked for, the control channel listens before the windows show; one already taken ends
     // the run here.
