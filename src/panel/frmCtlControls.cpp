@@ -38,6 +38,26 @@ QLabel *label(QWidget *parent, const QString &text, int l, int t, int w, int h, 
     return lbl;
 }
 
+// A caption in one colour, on the group's background or a black one of its own, greyed when the
+// panel is locked. By palette, which draws the same as a style sheet of these colours and
+// costs the start-up none of a sheet's style.
+QLabel *caption(QWidget *parent, const QString &text, int l, int t, int w, int h,
+                const QColor &color, bool onBlack = false, Qt::Alignment align = Qt::AlignCenter)
+{
+    auto *lbl = new QLabel(text, parent);
+    Place(lbl, l, t, w, h);
+    lbl->setAlignment(align);
+    QPalette pal = lbl->palette();
+    pal.setColor(QPalette::WindowText, color);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(LockedText));
+    if (onBlack) {
+        lbl->setAutoFillBackground(true);
+        pal.setColor(QPalette::Window, Qt::black);
+    }
+    lbl->setPalette(pal);
+    return lbl;
+}
+
 QPushButton *button(QWidget *parent, const QString &text, int l, int t, int w, int h,
                     const QString &css = QString())
 {
@@ -111,7 +131,6 @@ QListWidget *digitList(QWidget *parent, int left, int width)
 
 void frmCtl::buildEntryPanels()
 {
-    const QString white = QStringLiteral("color: white; background: transparent;");
     for (int i = 0; i < 2; ++i) {
         auto *frame = new QFrame(this);
         Place(frame, 30, -60, 1995, 2625);
@@ -122,18 +141,17 @@ void frmCtl::buildEntryPanels()
 
     // The list panel.
     QFrame *lists = Frame1[0];
-    QLabel *label5 = label(lists, QStringLiteral("系統設定"), 225, 255, 1530, 375, white);
+    QLabel *label5 = caption(lists, QStringLiteral("系統設定"), 225, 255, 1530, 375, Qt::white);
     label5->setFont(Font("ＭＳ Ｐゴシック", 14.25));
-    label(lists, QStringLiteral("系　統"), 240, 705, 705, 240,
-          QStringLiteral("color: white; background: black;"));
+    caption(lists, QStringLiteral("系　統"), 240, 705, 705, 240, Qt::white, true);
     const int routeLefts[5] = {90, 285, 480, 675, 870};
     for (int i = 0; i < 5; ++i) {
         List2[static_cast<size_t>(i)] = digitList(lists, routeLefts[i], 465);
         connect(List2[static_cast<size_t>(i)], &QListWidget::itemSelectionChanged, this,
                 [this] { playEntrySound(1); });
     }
-    label(lists, QStringLiteral("区間"), 1425, 705, 360, 240,
-          QStringLiteral("color: white; background: black;"), Qt::AlignLeft | Qt::AlignVCenter);
+    caption(lists, QStringLiteral("区間"), 1425, 705, 360, 240, Qt::white, true,
+            Qt::AlignLeft | Qt::AlignVCenter);
     const int sectionLefts[3] = {1230, 1470, 1710};
     for (int i = 0; i < 3; ++i) {
         List3[static_cast<size_t>(i)] = digitList(lists, sectionLefts[i], 225);
@@ -143,7 +161,7 @@ void frmCtl::buildEntryPanels()
     }
     auto *separator = new QFrame(lists);
     Place(separator, 1065, 825, 165, 465);
-    separator->setStyleSheet(QStringLiteral("background: black;"));
+    paintBlack(separator);
     Command1[0] = button(lists, QStringLiteral("リセット"), 105, 1455, 1845, 315);
 
     // The keypad panel.
@@ -151,15 +169,13 @@ void frmCtl::buildEntryPanels()
     auto *label9 = label(keypad, QString(), 255, 165, 1545, 330,
                          QStringLiteral("background: transparent; border: 1px solid #c0c0c0;"));
     label9->lower();
-    const QString orange
-        = QStringLiteral("color: %1; background: transparent;").arg(Rgb(255, 128, 0));
-    Label2[0]
-        = label(keypad, QString(), 225, 180, 810, 315, orange, Qt::AlignRight | Qt::AlignVCenter);
-    Label2[1] = label(keypad, QStringLiteral("-"), 1125, 180, 150, 150,
-                      QStringLiteral("color: %1; background: black;").arg(Rgb(255, 128, 0)),
-                      Qt::AlignRight | Qt::AlignTop);
-    Label2[2]
-        = label(keypad, QString(), 1290, 180, 465, 270, orange, Qt::AlignRight | Qt::AlignVCenter);
+    const QColor orange(255, 128, 0);
+    Label2[0] = caption(keypad, QString(), 225, 180, 810, 315, orange, false,
+                        Qt::AlignRight | Qt::AlignVCenter);
+    Label2[1] = caption(keypad, QStringLiteral("-"), 1125, 180, 150, 150, orange, true,
+                        Qt::AlignRight | Qt::AlignTop);
+    Label2[2] = caption(keypad, QString(), 1290, 180, 465, 270, orange, false,
+                        Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *display : Label2)
         display->setFont(Font("ＭＳ ゴシック", 14.25));
 
@@ -274,15 +290,14 @@ void frmCtl::buildOperationControls()
     Frame6 = new QFrame(this);
     Place(Frame6, 3450, 780, 1725, 1410);
     paintBlack(Frame6);
-    const QString white = QStringLiteral("color: white; background: transparent;");
     const QString readout
         = QStringLiteral("color: %1; background: black; border: 1px solid #c0c0c0;"
                          " padding-right: 2px;")
               .arg(Rgb(255, 192, 128));
-    label(Frame6, QStringLiteral("ｽｸﾛｰﾙ速度"), 60, 150, 975, 210, white);
+    caption(Frame6, QStringLiteral("ｽｸﾛｰﾙ速度"), 60, 150, 975, 210, Qt::white);
     Label1[0] = label(Frame6, QStringLiteral("1"), 1050, 135, 570, 240, readout,
                       Qt::AlignRight | Qt::AlignVCenter);
-    label(Frame6, QStringLiteral("ｽｸﾛｰﾙ間隔"), 60, 645, 960, 210, white);
+    caption(Frame6, QStringLiteral("ｽｸﾛｰﾙ間隔"), 60, 645, 960, 210, Qt::white);
     Label1[1] = label(Frame6, QStringLiteral("0"), 1050, 615, 570, 240, readout,
                       Qt::AlignRight | Qt::AlignVCenter);
     const int sliderPlaces[2][4] = {{120, 405, 1440, 180}, {135, 900, 1410, 180}};
@@ -328,9 +343,8 @@ void frmCtl::buildOperationControls()
 
 void frmCtl::buildPreviewPane()
 {
-    Label4 = label(this, QStringLiteral("整理券プレビュー"), 5370, 135, 1350, 225,
-                   QStringLiteral("color: white; background: transparent;"),
-                   Qt::AlignLeft | Qt::AlignVCenter);
+    Label4 = caption(this, QStringLiteral("整理券プレビュー"), 5370, 135, 1350, 225, Qt::white,
+                     false, Qt::AlignLeft | Qt::AlignVCenter);
     picSeirikenPrev = new SeirikenPreviewBox(this);
     Place(picSeirikenPrev, 5415, 390, 3300, 1395);
     picSeirikenPrev->SizePreview(3300 / 15, 1395 / 15);
