@@ -287,7 +287,9 @@ void frmCtl::SendEntryPanelToBack(int16_t index)
     back->lower();
     // Wholly covered by the other, it is hidden as well: nothing of it would show, and hidden
     // its controls are neither laid out nor drawn.
-    Frame1.at(static_cast<size_t>(1 - index))->show();
+    QFrame *front = Frame1.at(static_cast<size_t>(1 - index));
+    if (front->isHidden())
+        front->show();
     back->hide();
 }
 
