@@ -179,6 +179,7 @@ void frmCtl::Check4_Click()
 {
     const bool open = Check4->isChecked();
     setFixedSize(clientPixels(open ? WideWidth : NarrowWidth), height());
+    showPreviewPane(open);
     Check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     Check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
                             : QStringLiteral("整理券プレビューを開きます"));

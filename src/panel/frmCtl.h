@@ -169,6 +169,7 @@ private:
     void buildEntryPanels();
     void buildOperationControls();
     void buildPreviewPane();
+    void showPreviewPane(bool open);
     void playEntrySound(int soundIndex);
     bool perform(const OperatorAction &action);
 

@@ -350,6 +350,16 @@ void frmCtl::buildPreviewPane()
     picSeirikenPrev->SizePreview(3300 / 15, 1395 / 15);
     Combo1 = new QComboBox(this);
     Place(Combo1, 5430, 2160, 3000, 300);
+    showPreviewPane(false);
+}
+
+void frmCtl::showPreviewPane(bool open)
+{
+    // Closed, the pane lies outside the window: hidden as well, it is not laid out, and the
+    // focus does not go to it.
+    for (QWidget *w : {static_cast<QWidget *>(Label4), static_cast<QWidget *>(picSeirikenPrev),
+                       static_cast<QWidget *>(Combo1)})
+        w->setVisible(open);
 }
 
 } // namespace fb
