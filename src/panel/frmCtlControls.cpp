@@ -202,9 +202,11 @@ void frmCtl::buildEntryPanels()
                                     .arg(digit ? Rgb(224, 224, 224) : Rgb(255, 255, 0))
                                     .arg(height / 15 - 25)
                                     .arg(LockedText, LockedBorder);
-            QPushButton *key = button(keypad, caption, lefts[col], tops[row], 450, height, css);
+            QPushButton *key = button(keypad, caption, lefts[col], tops[row], 450, height);
+            // The font before the sheet: a font set on a control with a sheet polishes it again.
             key->setFont(digit ? Font("ＭＳ Ｐゴシック", 15.75, true)
                                : Font("ＭＳ Ｐゴシック", 8.25));
+            key->setStyleSheet(css);
             CommandButton1[static_cast<size_t>(index)] = key;
             connect(key, &QPushButton::clicked, this, [this, index] {
                 Operate({OperatorAction::Kind::KeypadKey, index});
