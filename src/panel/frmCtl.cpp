@@ -83,6 +83,7 @@ frmCtl::frmCtl(PanelServices services, Form1 &board, QWidget *parent)
     buildEntryPanels();
     buildOperationControls();
     buildPreviewPane();
+    applyStyleSheets();
     m_keys = new PanelKeys(*this, m_board);
     m_placement = new PanelPlacement(*this, [this] { return m_board.frameGeometry(); });
 

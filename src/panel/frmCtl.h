@@ -170,6 +170,7 @@ private:
     void buildOperationControls();
     void buildPreviewPane();
     void showPreviewPane(bool open);
+    void applyStyleSheets();
     void playEntrySound(int soundIndex);
     bool perform(const OperatorAction &action);
 

@@ -21,6 +21,15 @@ using PanelStyle::Rgb;
 
 namespace {
 
+// A control's style sheet waits in this property until the panel is built: set at once, it
+// would be polished again at each later change of the control's font or state.
+constexpr char PendingSheet[] = "fbPendingSheet";
+
+void setSheet(QWidget *w, const QString &css)
+{
+    w->setProperty(PendingSheet, css);
+}
+
 // The look of a locked control's text and frame.
 const QString LockedText = QStringLiteral("#7f7f7f");
 const QString LockedBorder = QStringLiteral("#606060");
@@ -32,9 +41,9 @@ QLabel *label(QWidget *parent, const QString &text, int l, int t, int w, int h, 
     Place(lbl, l, t, w, h);
     lbl->setAlignment(align);
     // A locked panel shows its captions greyed, like its buttons.
-    lbl->setStyleSheet(
-        QStringLiteral("QLabel { %1 } QLabel:disabled { color: %2; border-color: %3; }")
-            .arg(css, LockedText, LockedBorder));
+    setSheet(lbl,
+             QStringLiteral("QLabel { %1 } QLabel:disabled { color: %2; border-color: %3; }")
+                 .arg(css, LockedText, LockedBorder));
     return lbl;
 }
 
@@ -65,7 +74,7 @@ QPushButton *button(QWidget *parent, const QString &text, int l, int t, int w, i
     Place(b, l, t, w, h);
     b->setFocusPolicy(Qt::TabFocus);
     if (!css.isEmpty())
-        b->setStyleSheet(css);
+        setSheet(b, css);
     return b;
 }
 
@@ -202,11 +211,9 @@ void frmCtl::buildEntryPanels()
                                     .arg(digit ? Rgb(224, 224, 224) : Rgb(255, 255, 0))
                                     .arg(height / 15 - 25)
                                     .arg(LockedText, LockedBorder);
-            QPushButton *key = button(keypad, caption, lefts[col], tops[row], 450, height);
-            // The font before the sheet: a font set on a control with a sheet polishes it again.
+            QPushButton *key = button(keypad, caption, lefts[col], tops[row], 450, height, css);
             key->setFont(digit ? Font("ＭＳ Ｐゴシック", 15.75, true)
                                : Font("ＭＳ Ｐゴシック", 8.25));
-            key->setStyleSheet(css);
             CommandButton1[static_cast<size_t>(index)] = key;
             connect(key, &QPushButton::clicked, this, [this, index] {
                 Operate({OperatorAction::Kind::KeypadKey, index});
@@ -245,6 +252,7 @@ void frmCtl::buildOperationControls()
 
     grpM_Tape = new QGroupBox(QStringLiteral("音合使用不可"), this);
     Place(grpM_Tape, 2085, 1260, 1290, 1275);
+    // A group's sheet is set at once: its controls take its font as they are made.
     grpM_Tape->setStyleSheet(
         QStringLiteral(
             "QGroupBox { background: %1; border: 1px solid #606060; margin-top: 0; padding-top: "
@@ -271,7 +279,8 @@ void frmCtl::buildOperationControls()
     Place(frame2, 3465, 60, 1695, 720);
     frame2->setStyleSheet(QStringLiteral(
         "QGroupBox { background: black; border: 1px solid #808080; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 6px; color: white; padding: 0 2px; "
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; color: white; padding: "
+        "0 2px; "
         "}"));
     const char *captions[3] = {"OFF", "ON1", "ON2"};
     const QString fores[3] = {Rgb(0, 0, 0), Rgb(255, 0, 0), Rgb(0, 0, 255)};
@@ -341,6 +350,17 @@ void frmCtl::buildOperationControls()
     Check4->setCheckable(true);
     Check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
     connect(Check4, &QPushButton::clicked, this, [this] { Check4_Click(); });
+}
+
+void frmCtl::applyStyleSheets()
+{
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const QVariant css = w->property(PendingSheet);
+        if (css.isValid()) {
+            w->setStyleSheet(css.toString());
+            w->setProperty(PendingSheet, QVariant());
+        }
+    }
 }
 
 void frmCtl::buildPreviewPane()
