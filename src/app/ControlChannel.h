@@ -1,10 +1,13 @@
 #pragma once
 
-#include "control/ControlServer.h"
+#include "control/ControlListener.h"
 #include "control/PanelControl.h"
 #include "control/PanelQueue.h"
 
 #include <QObject>
+
+#include <functional>
+#include <memory>
 
 namespace fb {
 
@@ -17,12 +20,18 @@ class ControlChannel : public QObject
 {
     Q_OBJECT
 public:
-    explicit ControlChannel(Session &session);
+    // Makes the listener over the channel's service: null, with the reason, when it cannot.
+    using MakeListener
+        = std::function<std::unique_ptr<ControlListener>(ControlService &service, QString &error)>;
+
+    // By default the listener comes from the control module beside the program.
+    explicit ControlChannel(Session &session, MakeListener makeListener = {});
     ~ControlChannel() override;
 
-    // Listens at path (ControlServer::DefaultPath() for the default); the reason when it cannot.
+    // Listens at path (DefaultControlPath() for the default); the reason when it cannot.
     QString Listen(const QString &path);
-    ControlServer &Server() { return m_server; }
+    // Only once made: Listen has said why not otherwise.
+    ControlListener &Server() { return *m_server; }
     PanelControl &Panel() { return m_panel; }
 
 private:
@@ -31,7 +40,8 @@ private:
     Session &m_session;
     PanelQueue m_actions;
     PanelControl m_panel;
-    ControlServer m_server;
+    QString m_loadError;
+    std::unique_ptr<ControlListener> m_server;
 };
 
 } // namespace fb

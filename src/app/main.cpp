@@ -53,9 +53,9 @@ int main(int argc, char **argv)
     std::unique_ptr<fb::ControlChannel> channel;
     if (line.options.control) {
         channel = std::make_unique<fb::ControlChannel>(program.Running());
-        const QString error = channel->Listen(line.options.controlSocket.isEmpty()
-                                                  ? fb::ControlServer::DefaultPath()
-                                                  : line.options.controlSocket);
+        const QString error
+            = channel->Listen(line.options.controlSocket.isEmpty() ? fb::DefaultControlPath()
+                                                                   : line.options.controlSocket);
         if (!error.isEmpty()) {
             std::fprintf(stderr, "fareboard: %s\n", error.toLocal8Bit().constData());
             return 1;

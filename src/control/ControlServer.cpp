@@ -3,10 +3,8 @@
 #include "control/ControlConnection.h"
 #include "control/ControlProtocol.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <filesystem>
@@ -36,12 +34,6 @@ ControlServer::~ControlServer()
     for (ControlConnection *client : m_clients)
         delete client;
     m_server.close();
-}
-
-QString ControlServer::DefaultPath()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-        .filePath(QStringLiteral("fareboard.sock"));
 }
 
 QString ControlServer::Listen(const QString &given)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/BoardState.h"
+#include "control/ControlListener.h"
 #include "control/StateText.h"
 
 #include <QLocalServer>
@@ -16,25 +17,22 @@ class ControlService;
 
 // The control channel's listening socket: a local socket that only this user can open, its
 // clients, and the stop events sent to those that subscribed.
-class ControlServer : public QObject
+class ControlServer : public QObject, public ControlListener
 {
     Q_OBJECT
 public:
     explicit ControlServer(ControlService &service, QObject *parent = nullptr);
     ~ControlServer() override;
 
-    // fareboard.sock in the user's runtime folder.
-    static QString DefaultPath();
-
     // Listens at path; the reason, naming the path, when it cannot. A socket left behind by a
     // run that ended without closing it is replaced; one that answers belongs to a program
     // still running and is left alone, and so is anything at path that is not a socket.
-    QString Listen(const QString &path);
-    QString Path() const { return m_server.fullServerName(); }
+    QString Listen(const QString &path) override;
+    QString Path() const override { return m_server.fullServerName(); }
     // A stop event with state to every subscribed client.
-    void Broadcast(const BoardState &state);
-    size_t Clients() const { return m_clients.size(); }
-    size_t Subscribers() const;
+    void Broadcast(const BoardState &state) override;
+    size_t Clients() const override { return m_clients.size(); }
+    size_t Subscribers() const override;
 
 private:
     void acceptClients();

@@ -4,6 +4,7 @@
 #include "app/Session.h"
 #include "board/Form1.h"
 #include "control/ControlProtocol.h"
+#include "control/ControlServer.h"
 #include "panel/frmCtl.h"
 #include "support/FakeServices.h"
 #include "support/FakeSpeech.h"
@@ -85,7 +86,10 @@ struct ChannelFixture
     RouteFolder folder;
     TempDir socketDir;
     RoutedSession s {folder};
-    ControlChannel channel {*s.session};
+    // The socket code linked in, not loaded from the module beside the program.
+    ControlChannel channel {*s.session, [](ControlService &service, QString &) {
+                                return std::make_unique<ControlServer>(service);
+                            }};
     QString path;
     QString listenError;
 };

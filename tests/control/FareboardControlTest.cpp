@@ -95,5 +95,23 @@ TEST_F(FareboardControl, ListensOnlyWhenAskedOneAtATime)
     EXPECT_EQ(plain.state(), QProcess::Running);
 }
 
+TEST_F(FareboardControl, WithoutItsModuleItSaysSoAndEnds)
+{
+    // A copy of the program with nothing beside it.
+    TempDir bin;
+    const fs::path copy = bin.path() / "fareboard";
+    fs::copy_file(FAREBOARD_PATH, copy);
+    QProcess alone;
+    alone.setProcessEnvironment(env);
+    alone.start(QString::fromStdString(copy.string()),
+                {QStringLiteral("--control"), QStringLiteral("--no-sound"),
+                 QStringLiteral("--settings"), QString::fromStdString(data.file("run.in4"))});
+    ASSERT_TRUE(alone.waitForFinished(20000));
+    EXPECT_EQ(alone.exitCode(), 1);
+    EXPECT_TRUE(alone.readAllStandardError().startsWith(
+        "fareboard: the control channel could not be loaded: "));
+    EXPECT_FALSE(listening());
+}
+
 } // namespace
 } // namespace fb::test

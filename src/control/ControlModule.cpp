@@ -1,0 +1,9 @@
+// The control channel's socket code as a module of its own: the network library it needs is
+// loaded with it, only when the program is asked to listen.
+#include "control/ControlModule.h"
+#include "control/ControlServer.h"
+
+extern "C" Q_DECL_EXPORT fb::ControlListener *fb_make_control_listener(fb::ControlService &service)
+{
+    return new fb::ControlServer(service);
+}
