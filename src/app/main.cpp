@@ -47,6 +47,8 @@ int main(int argc, char **argv)
     // at the first label it would wait on the dynamic loader's lock that their load holds.
     QAccessible::isActive();
     const std::shared_future<void> speechLibraries = fb::OpenSpeechLibrariesAhead();
+    // The designed fonts' stand-ins are looked up in the configuration: read once, not again.
+    fontConfiguration.wait();
     fb::Program program(line.options, seams);
     // Asked for, the control channel listens before the windows show; one already taken ends
     // the run here.

@@ -1,10 +1,14 @@
 #include "FontMap.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 #include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace fb {
 
@@ -25,10 +29,27 @@ const Pair pairs[] = {
 
 std::atomic<bool> substitutionsInstalled {false};
 
+// Asked of the font configuration, which Qt's own list of families is read from: that list
+// would make the first window wait until it holds every installed font.
 bool onThisSystem(const QString &family)
 {
-    static const QStringList families = QFontDatabase::families();
-    return families.contains(family, Qt::CaseInsensitive);
+    static std::mutex mutex;
+    static std::map<QString, bool> known;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto found = known.find(family);
+    if (found != known.end())
+        return found->second;
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(),
+                                                                          &FcPatternDestroy);
+    FcPatternAddString(pattern.get(), FC_FAMILY,
+                       reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+    const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
+        FcObjectSetBuild(FC_FAMILY, nullptr), &FcObjectSetDestroy);
+    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(
+        FcFontList(nullptr, pattern.get(), objects.get()), &FcFontSetDestroy);
+    const bool installed = fonts && fonts->nfont > 0;
+    known.emplace(family, installed);
+    return installed;
 }
 
 } // namespace
