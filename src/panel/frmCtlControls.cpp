@@ -2,6 +2,7 @@
 #include "frmCtl.h"
 
 #include "panel/PanelStyle.h"
+#include "panel/SharedLookButton.h"
 #include "preview/SeirikenPreviewBox.h"
 
 #include <QCheckBox>
@@ -12,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <map>
 
 namespace fb {
 
@@ -75,6 +78,25 @@ QPushButton *button(QWidget *parent, const QString &text, int l, int t, int w, i
     b->setFocusPolicy(Qt::TabFocus);
     if (!css.isEmpty())
         setSheet(b, css);
+    return b;
+}
+
+// The hidden buttons that hold the sheets of a parent's buttons, one for each look.
+using Looks = std::map<QString, QPushButton *>;
+
+// A button with the look css gives, through the one hidden button of that look under parent.
+QPushButton *lookButton(QWidget *parent, const QString &text, int l, int t, int w, int h,
+                        const QString &css, Looks &looks)
+{
+    QPushButton *&look = looks[css];
+    if (!look) {
+        look = new QPushButton(parent);
+        look->hide();
+        setSheet(look, css);
+    }
+    auto *b = new SharedLookButton(text, *look, parent);
+    Place(b, l, t, w, h);
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
@@ -188,6 +210,7 @@ void frmCtl::buildEntryPanels()
     for (QLabel *display : Label2)
         display->setFont(Font("ＭＳ ゴシック", 14.25));
 
+    Looks keyLooks;
     // Keys by row from the top: 7 8 9 / 4 5 6 / 1 2 3 / 0 系統 区間.
     const int keyAt[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, 10, 11}};
     const int lefts[3] = {330, 810, 1290};
@@ -211,7 +234,8 @@ void frmCtl::buildEntryPanels()
                                     .arg(digit ? Rgb(224, 224, 224) : Rgb(255, 255, 0))
                                     .arg(height / 15 - 25)
                                     .arg(LockedText, LockedBorder);
-            QPushButton *key = button(keypad, caption, lefts[col], tops[row], 450, height, css);
+            QPushButton *key
+                = lookButton(keypad, caption, lefts[col], tops[row], 450, height, css, keyLooks);
             key->setFont(digit ? Font("ＭＳ Ｐゴシック", 15.75, true)
                                : Font("ＭＳ Ｐゴシック", 8.25));
             CommandButton1[static_cast<size_t>(index)] = key;
