@@ -265,8 +265,11 @@ void frmCtl::buildOperationControls()
         Operate({OperatorAction::Kind::DisplayClear, 0, on});
     });
 
-    Command2[0] = button(this, QStringLiteral("データ\n戻し"), 2070, 495, 645, 750, yellow);
-    Command2[1] = button(this, QStringLiteral("データ\n送り"), 2730, 495, 690, 750, yellow);
+    Looks looks;
+    Command2[0]
+        = lookButton(this, QStringLiteral("データ\n戻し"), 2070, 495, 645, 750, yellow, looks);
+    Command2[1]
+        = lookButton(this, QStringLiteral("データ\n送り"), 2730, 495, 690, 750, yellow, looks);
     for (int i = 0; i < 2; ++i) {
         Command2[static_cast<size_t>(i)]->setEnabled(false);
         connect(Command2[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] {
@@ -285,8 +288,11 @@ void frmCtl::buildOperationControls()
             .arg(Rgb(150, 150, 150), Rgb(255, 255, 0)));
     grpM_Tape->setEnabled(false);
     const QString green = graphical(Rgb(0, 192, 0));
-    cmdTapeBack = button(grpM_Tape, QStringLiteral("戻し"), 75, 225, 585, 690, green);
-    cmdTapeNext = button(grpM_Tape, QStringLiteral("送り"), 660, 225, 570, 690, green);
+    Looks tapeLooks;
+    cmdTapeBack
+        = lookButton(grpM_Tape, QStringLiteral("戻し"), 75, 225, 585, 690, green, tapeLooks);
+    cmdTapeNext
+        = lookButton(grpM_Tape, QStringLiteral("送り"), 660, 225, 570, 690, green, tapeLooks);
     cmdTapeStop = button(grpM_Tape, QStringLiteral("■"), 75, 930, 585, 300);
     cmdTapeSet = button(grpM_Tape, QStringLiteral("調整"), 660, 930, 570, 300);
     for (QPushButton *b : {cmdTapeBack, cmdTapeNext, cmdTapeStop, cmdTapeSet})
