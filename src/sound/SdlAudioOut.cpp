@@ -29,7 +29,7 @@ void SdlAudioOut::Open()
 {
     std::call_once(m_openerStarted, [this] {
         m_opener = std::thread([this] {
-            open();
+            openOnThisThread();
             // SDL keeps per-thread state (its error text) that only its own threads free.
             if (m_sdl)
                 m_sdl->SDL_TLSCleanup();
@@ -37,7 +37,7 @@ void SdlAudioOut::Open()
     });
 }
 
-void SdlAudioOut::open()
+void SdlAudioOut::openOnThisThread()
 {
     struct Done
     {
@@ -54,10 +54,8 @@ void SdlAudioOut::open()
     std::string error;
     m_sdl = OpenSdl(error);
     if (!m_sdl) {
-        std::fprintf(stderr, "%s: no audio device (%s); sounds play silently\n",
-                     ExecutableBaseName().c_str(), error.c_str());
-        m_clockRunning = true;
-        m_clock = std::thread(&SdlAudioOut::runClock, this);
+        reportSilence(error.c_str());
+        startClock();
         return;
     }
     const SdlLibrary &sdl = *m_sdl;
@@ -70,14 +68,24 @@ void SdlAudioOut::open()
             return;
     }
     // No usable device: the program goes on, silently, with the same timing.
-    std::fprintf(stderr, "%s: no audio device (%s); sounds play silently\n",
-                 ExecutableBaseName().c_str(), sdl.SDL_GetError());
+    reportSilence(sdl.SDL_GetError());
     sdl.SDL_AudioQuit();
     if (sdl.SDL_AudioInit("dummy") == 0) {
         m_dummyInit = true;
         if (openDevice())
             return;
     }
+    startClock();
+}
+
+void SdlAudioOut::reportSilence(const char *why)
+{
+    std::fprintf(stderr, "%s: no audio device (%s); sounds play silently\n",
+                 ExecutableBaseName().c_str(), why);
+}
+
+void SdlAudioOut::startClock()
+{
     m_clockRunning = true;
     m_clock = std::thread(&SdlAudioOut::runClock, this);
 }

@@ -41,8 +41,11 @@ public:
 
 private:
     static void callback(void *self, uint8_t *stream, int bytes);
-    void open();
+    // On the opener's thread: SDL, a device, else the dummy driver, else the clock.
+    void openOnThisThread();
     bool openDevice();
+    static void reportSilence(const char *why);
+    void startClock();
     void runClock();
     void waitUntilOpen();
 
