@@ -70,12 +70,18 @@ QLabel *caption(QWidget *parent, const QString &text, int l, int t, int w, int h
     return lbl;
 }
 
+// b at its design place, taking the focus from the keyboard only.
+QPushButton *placed(QPushButton *b, int l, int t, int w, int h)
+{
+    Place(b, l, t, w, h);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
 QPushButton *button(QWidget *parent, const QString &text, int l, int t, int w, int h,
                     const QString &css = QString())
 {
-    auto *b = new QPushButton(text, parent);
-    Place(b, l, t, w, h);
-    b->setFocusPolicy(Qt::TabFocus);
+    auto *b = placed(new QPushButton(text, parent), l, t, w, h);
     if (!css.isEmpty())
         setSheet(b, css);
     return b;
@@ -94,10 +100,7 @@ QPushButton *lookButton(QWidget *parent, const QString &text, int l, int t, int 
         look->hide();
         setSheet(look, css);
     }
-    auto *b = new SharedLookButton(text, *look, parent);
-    Place(b, l, t, w, h);
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
+    return placed(new SharedLookButton(text, *look, parent), l, t, w, h);
 }
 
 // A button-style check box or option button with its own colours.
@@ -309,8 +312,7 @@ void frmCtl::buildOperationControls()
     Place(frame2, 3465, 60, 1695, 720);
     frame2->setStyleSheet(QStringLiteral(
         "QGroupBox { background: black; border: 1px solid #808080; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 6px; color: white; padding: "
-        "0 2px; "
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; color: white; padding: 0 2px; "
         "}"));
     const char *captions[3] = {"OFF", "ON1", "ON2"};
     const QString fores[3] = {Rgb(0, 0, 0), Rgb(255, 0, 0), Rgb(0, 0, 255)};
