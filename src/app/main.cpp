@@ -35,8 +35,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(FB_VERSION));
     // The control panel's close is the only way out: it asks, saves and ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Started before the sound device's opener, whose loading of libraries would hold up the
-    // creation of this thread.
+    // Started before the speech libraries load: while they do, a new thread waits for them.
     fb::SessionSeams seams;
     seams.facePicture = std::async(std::launch::async, fb::BuiltInPanelPicture).share();
     fb::InstallQtJapanese();

@@ -1,7 +1,7 @@
 #include "FontMap.h"
 
 #include <QFont>
-#include <QStringList>
+#include <QString>
 
 #include <fontconfig/fontconfig.h>
 
