@@ -1,6 +1,6 @@
 // The control channel's state round trip against a plain local socket echo, measured turn about
 // in the same run: the part of the channel's latency that is its own.
-#include "control/ChannelFixture.h"
+#include "remote/ChannelFixture.h"
 #include "support/BenchReport.h"
 
 #include <QCoreApplication>

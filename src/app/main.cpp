@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
-#include "app/ControlChannel.h"
 #include "app/FontWarmUp.h"
 #include "app/Program.h"
+#include "app/RemoteChannel.h"
 #include "app/Session.h"
 #include "panel/frmCtl.h"
 #include "platform/QtTranslation.h"
@@ -51,11 +51,11 @@ int main(int argc, char **argv)
     fb::Program program(line.options, seams);
     // Asked for, the control channel listens before the windows show; one already taken ends
     // the run here.
-    std::unique_ptr<fb::ControlChannel> channel;
+    std::unique_ptr<fb::RemoteChannel> channel;
     if (line.options.control) {
-        channel = std::make_unique<fb::ControlChannel>(program.Running());
+        channel = std::make_unique<fb::RemoteChannel>(program.Running());
         const QString error
-            = channel->Listen(line.options.controlSocket.isEmpty() ? fb::DefaultControlPath()
+            = channel->Listen(line.options.controlSocket.isEmpty() ? fb::DefaultRemotePath()
                                                                    : line.options.controlSocket);
         if (!error.isEmpty()) {
             std::fprintf(stderr, "fareboard: %s\n", error.toLocal8Bit().constData());

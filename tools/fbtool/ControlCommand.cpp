@@ -2,7 +2,7 @@
 // printed as one line of JSON; `watch` prints the stop events until interrupted.
 #include "Command.h"
 
-#include "control/ControlListener.h"
+#include "remote/RemoteListener.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -150,7 +150,7 @@ int run(const std::vector<std::string> &given)
     const QCoreApplication app(argc, argv);
     // A bare name would be looked for in the system's temporary folder.
     const QString socketPath = path.empty()
-        ? fb::DefaultControlPath()
+        ? fb::DefaultRemotePath()
         : QFileInfo(QString::fromStdString(path)).absoluteFilePath();
 
     QLocalSocket socket;

@@ -1,0 +1,148 @@
+#include "PanelRemote.h"
+
+#include "base/Text.h"
+#include "board/Form1.h"
+#include "controls/DegitText.h"
+#include "controls/M_Degit.h"
+#include "panel/frmCtl.h"
+#include "platform/MessageCapture.h"
+#include "route/DataIo.h"
+#include "route/RouteState.h"
+#include "sound/mdlM_Tape.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <exception>
+#include <vector>
+
+namespace fb {
+
+namespace {
+
+const char *const Disabled = "disabled";
+
+// The keypad's keys besides the digits.
+constexpr int RouteKey = 10;
+constexpr int SectionKey = 11;
+
+} // namespace
+
+PanelRemote::PanelRemote(Parts parts)
+    : m_parts(parts)
+{ }
+
+void PanelRemote::Submit(const RemoteCommand &command,
+                         std::function<void(const RemoteOutcome &)> done)
+{
+    m_parts.runner.Post([this, command, done = std::move(done)] {
+        RemoteOutcome outcome;
+        outcome.error = Execute(command);
+        if (!outcome.error)
+            outcome.state = State();
+        done(outcome);
+    });
+}
+
+std::optional<std::string> PanelRemote::Execute(const RemoteCommand &command)
+{
+    using Verb = RemoteCommand::Verb;
+    using Kind = OperatorAction::Kind;
+    try {
+        switch (command.verb) {
+        case Verb::Route:
+            return perform(routeTyping(command));
+        case Verb::Next:
+            return perform({{Kind::Step, 1}});
+        case Verb::Back:
+            return perform({{Kind::Step, 0}});
+        case Verb::Clear:
+            return setBox({Kind::DisplayClear, 0, command.on}, *m_parts.panel.Check1);
+        case Verb::LateNight:
+            return setBox({Kind::LateNight, 0, command.on}, *m_parts.panel.Check2);
+        case Verb::Backlight:
+            return perform({{Kind::Backlight, command.mode}});
+        case Verb::Tape:
+            return perform({{command.forward ? Kind::TapeNext : Kind::TapeBack}});
+        case Verb::StopTape:
+            return perform({{Kind::TapeStop}});
+        case Verb::State:
+        case Verb::Subscribe:
+            return std::nullopt;
+        }
+    } catch (const std::exception &e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> PanelRemote::perform(const std::vector<OperatorAction> &actions)
+{
+    frmCtl &panel = m_parts.panel;
+    for (const OperatorAction &action : actions) {
+        const QWidget *control = panel.ControlFor(action);
+        if (!control || !control->isEnabled())
+            return std::string(Disabled);
+    }
+    const MessageCapture::Hold hold(m_parts.messages);
+    for (const OperatorAction &action : actions) {
+        if (!panel.Perform(action))
+            return std::string(Disabled);
+    }
+    if (hold.Texts().empty())
+        return std::nullopt;
+    std::string joined;
+    for (const std::string &text : hold.Texts())
+        joined += (joined.empty() ? "" : "\n") + text;
+    return joined;
+}
+
+std::optional<std::string> PanelRemote::setBox(const OperatorAction &action,
+                                               const QAbstractButton &box)
+{
+    const QWidget *control = m_parts.panel.ControlFor(action);
+    if (!control || !control->isEnabled())
+        return std::string(Disabled);
+    if (box.isChecked() == action.on)
+        return std::nullopt;
+    return perform({action});
+}
+
+std::vector<OperatorAction> PanelRemote::routeTyping(const RemoteCommand &command)
+{
+    using Kind = OperatorAction::Kind;
+    std::vector<OperatorAction> keys {{Kind::KeypadKey, RouteKey}};
+    for (char digit : command.route)
+        keys.push_back({Kind::KeypadKey, digit - '0'});
+    keys.push_back({Kind::KeypadKey, SectionKey});
+    if (command.section) {
+        for (char digit : std::to_string(*command.section))
+            keys.push_back({Kind::KeypadKey, digit - '0'});
+    }
+    keys.push_back({Kind::RouteSet, 1});
+    return keys;
+}
+
+BoardState PanelRemote::State() const
+{
+    const RouteState &route = m_parts.route;
+    const frmCtl &panel = m_parts.panel;
+    BoardState s;
+    s.route = route.RouteNo;
+    s.section = route.Section;
+    s.row = route.CurStop + 1;
+    s.stopCount = route.StopCount;
+    s.name = m_parts.dataIo.Row(s.row).Name;
+    for (int16_t i = 1; i <= 40; ++i) {
+        const size_t at = static_cast<size_t>(i - 1);
+        s.fares[at] = Trim(m_parts.board.Degit[static_cast<size_t>(i)]->shownText());
+        s.values[at] = degitNumber(m_parts.board.WrittenValue(i));
+    }
+    s.lateNight = panel.Check2->isChecked();
+    s.cleared = panel.Check1->isChecked();
+    s.backlight = panel.SelectedBacklight();
+    s.tapePos = m_parts.tape.GetTapePos();
+    return s;
+}
+
+} // namespace fb

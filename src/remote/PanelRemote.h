@@ -1,0 +1,56 @@
+#pragma once
+
+#include "remote/ActionRunner.h"
+#include "remote/RemoteService.h"
+#include "route/OperatorAction.h"
+
+#include <vector>
+
+class QAbstractButton;
+
+namespace fb {
+
+class DataIo;
+class Form1;
+class MessageCapture;
+class frmCtl;
+class mdlM_Tape;
+struct RouteState;
+
+// The control channel's commands done by the control panel's own buttons, so that board,
+// sounds, speech, preview and saved state follow exactly as from the operator's hand.
+class PanelRemote : public RemoteService
+{
+public:
+    struct Parts
+    {
+        frmCtl &panel;
+        Form1 &board;
+        const RouteState &route;
+        const DataIo &dataIo;
+        const mdlM_Tape &tape;
+        MessageCapture &messages;
+        ActionRunner &runner;
+    };
+    explicit PanelRemote(Parts parts);
+
+    void Submit(const RemoteCommand &command,
+                std::function<void(const RemoteOutcome &)> done) override;
+    BoardState State() const override;
+
+    // Does command now: the refusal or the messages held back, or none when it went well.
+    std::optional<std::string> Execute(const RemoteCommand &command);
+
+private:
+    // Does actions one after another through the panel's handlers, unless one of their
+    // controls is disabled; the messages they would show come back instead.
+    std::optional<std::string> perform(const std::vector<OperatorAction> &actions);
+    // Turns the box as action says when it is not already so; refused when it is disabled.
+    std::optional<std::string> setBox(const OperatorAction &action, const QAbstractButton &box);
+    // "系統", the route's digits, "区間", the section's digits, and the keypad's "リセット".
+    static std::vector<OperatorAction> routeTyping(const RemoteCommand &command);
+
+    Parts m_parts;
+};
+
+} // namespace fb

@@ -1,0 +1,246 @@
+// The channel's socket: who may open it, what is found at its path, and clients that misbehave.
+#include "remote/ChannelFixture.h"
+#include "remote/TestClient.h"
+
+#include "remote/RemoteServer.h"
+#include "remote/RemoteService.h"
+
+#include <QDir>
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace fb::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every command at once with an empty state.
+class IdleService : public RemoteService
+{
+public:
+    void Submit(const RemoteCommand &, std::function<void(const RemoteOutcome &)> done) override
+    {
+        done({std::nullopt, BoardState {}});
+    }
+    BoardState State() const override { return {}; }
+};
+
+// A socket file as a crashed run leaves it: bound, then closed without being removed.
+void leaveStaleSocket(const std::string &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    ::close(fd);
+    ASSERT_TRUE(fs::is_socket(path));
+}
+
+bool answersState(const QString &path)
+{
+    TestClient client(path);
+    return client.Request(R"({"cmd":"state"})").value(QStringLiteral("ok")) == true;
+}
+
+class ChannelSocket : public ::testing::Test
+{
+protected:
+    TempDir dir;
+    IdleService service;
+    QString path = QString::fromStdString(dir.file("fareboard.sock"));
+};
+
+TEST_F(ChannelSocket, OnlyItsOwnerMayOpenIt)
+{
+    RemoteServer server(service);
+    ASSERT_EQ(server.Listen(path), QString());
+    const fs::file_status status = fs::status(path.toStdString());
+    EXPECT_TRUE(fs::is_socket(status));
+    EXPECT_EQ(status.permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
+    EXPECT_TRUE(answersState(path));
+}
+
+TEST_F(ChannelSocket, ASocketLeftBehindIsReplacedALiveOneIsNot)
+{
+    leaveStaleSocket(path.toStdString());
+    RemoteServer first(service);
+    EXPECT_EQ(first.Listen(path), QString());
+    EXPECT_TRUE(answersState(path));
+
+    RemoteServer second(service);
+    EXPECT_EQ(second.Listen(path),
+              QStringLiteral("another program is already listening on ") + path);
+    EXPECT_TRUE(answersState(path)) << "the first one goes on";
+}
+
+TEST_F(ChannelSocket, WhatIsNoSocketIsLeftAlone)
+{
+    std::ofstream(path.toStdString()) << "notes";
+    RemoteServer server(service);
+    EXPECT_EQ(server.Listen(path), path + QStringLiteral(" exists and is not a socket"));
+    std::ifstream in(path.toStdString());
+    std::string kept;
+    in >> kept;
+    EXPECT_EQ(kept, "notes");
+
+    EXPECT_TRUE(server.Listen(QString::fromStdString(dir.file("no/such/folder.sock")))
+                    .startsWith(QStringLiteral("cannot listen on ")));
+}
+
+TEST_F(ChannelSocket, ABareNameListensInTheWorkingFolder)
+{
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(dir.path().string()));
+    RemoteServer server(service);
+    const QString error = server.Listen(QStringLiteral("here.sock"));
+    QDir::setCurrent(before);
+    EXPECT_EQ(error, QString());
+    EXPECT_TRUE(fs::is_socket(dir.file("here.sock")));
+    EXPECT_TRUE(answersState(QString::fromStdString(dir.file("here.sock"))));
+}
+
+TEST_F(ChannelSocket, ClosingRemovesIt)
+{
+    {
+        RemoteServer server(service);
+        ASSERT_EQ(server.Listen(path), QString());
+    }
+    EXPECT_FALSE(fs::exists(path.toStdString()));
+}
+
+class BadClients : public ::testing::Test
+{
+protected:
+    ChannelFixture f;
+};
+
+TEST_F(BadClients, BadRequestsGetErrorsInOrderAndTheConnectionGoesOn)
+{
+    TestClient client(f.path);
+    client.Send("garbage\n"
+                "\n"
+                "[1]\n"
+                "{\"cmd\":\"\xff\"}\n"
+                "{\"cmd\":\"fly\",\"id\":1}\n"
+                "{\"cmd\":\"route\",\"route\":12,\"id\":2}\n"
+                "{\"cmd\":\"backlight\",\"mode\":\"2\",\"id\":3}\n"
+                + QByteArray(30000, '[')
+                + "\n"
+                  "{\"cmd\":\"state\",\"id\":4}\r\n");
+    const char *errors[] = {"malformed JSON",    "a request must be a JSON object",
+                            "malformed JSON",    "unknown command",
+                            "\"route\" must be", "\"mode\" must be",
+                            "malformed JSON"};
+    for (const char *error : errors) {
+        const QJsonObject reply = client.NextObject();
+        EXPECT_EQ(reply.value(QStringLiteral("ok")), false) << error;
+        EXPECT_TRUE(
+            reply.value(QStringLiteral("error")).toString().startsWith(QLatin1String(error)))
+            << error;
+    }
+    const QJsonObject state = client.NextObject();
+    EXPECT_EQ(state.value(QStringLiteral("ok")), true);
+    EXPECT_EQ(state.value(QStringLiteral("id")), 4);
+    EXPECT_TRUE(f.s.msgBox.shown.empty());
+}
+
+TEST_F(BadClients, ALinePastTheLimitClosesItsConnectionOnly)
+{
+    TestClient bystander(f.path);
+    ASSERT_EQ(bystander.Request(R"({"cmd":"subscribe"})").value(QStringLiteral("ok")), true);
+
+    // A line of exactly the limit is still a request.
+    QByteArray full = R"({"cmd":"state","id":"full","pad":")";
+    full += QByteArray(MaxRequestLine - full.size() - 2, ' ') + "\"}";
+    ASSERT_EQ(full.size(), MaxRequestLine);
+    TestClient atLimit(f.path);
+    EXPECT_EQ(atLimit.Request(full).value(QStringLiteral("id")), QStringLiteral("full"));
+
+    TestClient oneByteMore(f.path);
+    oneByteMore.Send(QByteArray(full).insert(1, ' ') + "\n{\"cmd\":\"next\"}\n");
+    EXPECT_EQ(oneByteMore.NextObject().value(QStringLiteral("error")),
+              QStringLiteral("a request line is longer than 65536 bytes"));
+    EXPECT_TRUE(oneByteMore.ClosedByServer());
+    EXPECT_EQ(oneByteMore.NextLine(50), QByteArray()) << "nothing after the long line ran";
+
+    // One that goes on writing without a line end: cut off, whether its reply comes or not.
+    TestClient endless(f.path);
+    endless.Send(QByteArray(10 * MaxRequestLine, 'x'));
+    EXPECT_TRUE(endless.ClosedByServer());
+    EXPECT_TRUE(SpinUntil([&] { return f.channel.Server().Clients() == 2; }));
+    EXPECT_EQ(bystander.Request(R"({"cmd":"state","id":5})").value(QStringLiteral("id")), 5);
+    EXPECT_EQ(bystander.NextLine(50), QByteArray()) << "no event came of it";
+}
+
+TEST_F(BadClients, OneThatLeavesMidLineIsForgotten)
+{
+    {
+        TestClient leaver(f.path);
+        leaver.Send(R"({"cmd":"route","route":"12","sec)");
+        Spin(50);
+        leaver.socket.abort();
+    }
+    EXPECT_TRUE(SpinUntil([&] { return f.channel.Server().Clients() == 0; }));
+    EXPECT_EQ(f.s.session->Route().RouteNo, "");
+    EXPECT_TRUE(answersState(f.path));
+}
+
+TEST_F(BadClients, AFloodDoesNotStarveTheOthers)
+{
+    f.s.typeRoute("12", "1");
+    TestClient flooder(f.path);
+    QByteArray flood;
+    const int count = 2000;
+    for (int i = 0; i < count; ++i)
+        flood += i % 2 ? R"({"cmd":"back"})"
+                         "\n"
+                       : R"({"cmd":"next"})"
+                         "\n";
+    flooder.Send(flood);
+    Spin(20);
+
+    TestClient other(f.path);
+    EXPECT_EQ(other.Request(R"({"cmd":"state","id":"quick"})").value(QStringLiteral("id")),
+              QStringLiteral("quick"));
+    EXPECT_LT(flooder.received.count('\n'), count / 2) << "answered before the flood ended";
+
+    int answered = 0;
+    while (answered < count && !flooder.NextLine().isEmpty())
+        ++answered;
+    EXPECT_EQ(answered, count);
+    EXPECT_EQ(f.s.session->Route().CurStop, 0);
+}
+
+TEST_F(BadClients, ASubscriberThatNeverReadsIsDropped)
+{
+    f.s.typeRoute("12", "1");
+    TestClient sleeper(f.path);
+    sleeper.Send(R"({"cmd":"subscribe"})"
+                 "\n");
+    ASSERT_TRUE(SpinUntil([&] { return f.channel.Server().Clients() == 1; }));
+    sleeper.reading = false;
+    sleeper.socket.setReadBufferSize(1);
+    Spin(20);
+    const BoardState state = f.channel.Panel().State();
+    for (int i = 0; i < 10000 && f.channel.Server().Clients() == 1; ++i) {
+        f.channel.Server().Broadcast(state);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(SpinUntil([&] { return f.channel.Server().Clients() == 0; }));
+    EXPECT_TRUE(answersState(f.path));
+}
+
+} // namespace
+} // namespace fb::test

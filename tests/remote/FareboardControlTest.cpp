@@ -1,0 +1,117 @@
+// The real program with its control option: nothing listens without it, one listener a socket,
+// and what a killed run leaves behind is taken over.
+#include "remote/TestClient.h"
+#include "support/Hy3Builder.h"
+#include "support/TempDir.h"
+
+#include <QJsonDocument>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fb::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FareboardControl : public ::testing::Test
+{
+protected:
+    FareboardControl()
+    {
+        fs::permissions(runtime.path(), fs::perms::owner_all, fs::perm_options::replace);
+        Hy3Builder().numberedStops(6).write(data.file("12.hy3"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.path()));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    ~FareboardControl() override
+    {
+        for (QProcess *p : {&plain, &first, &second, &third}) {
+            p->kill();
+            p->waitForFinished();
+        }
+    }
+
+    void start(QProcess &process, QStringList args)
+    {
+        args << QStringLiteral("--no-sound") << QStringLiteral("--data")
+             << QString::fromStdString(data.path()) << QStringLiteral("--settings")
+             << QString::fromStdString(data.file("run.in4"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(FAREBOARD_PATH), args);
+        ASSERT_TRUE(process.waitForStarted());
+    }
+    QJsonObject fbtool(const QStringList &args)
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral(FBTOOL_PATH), QStringList {QStringLiteral("control")} + args);
+        tool.waitForFinished(20000);
+        return QJsonDocument::fromJson(tool.readAllStandardOutput()).object();
+    }
+    bool listening() const { return fs::is_socket(socket); }
+
+    TempDir runtime;
+    TempDir data;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    std::string socket = (runtime.path() / "fareboard.sock").string();
+    QProcess plain, first, second, third;
+};
+
+TEST_F(FareboardControl, ListensOnlyWhenAskedOneAtATime)
+{
+    start(plain, {});
+    ASSERT_FALSE(plain.waitForFinished(1500)) << "it runs";
+    EXPECT_FALSE(listening()) << "nothing listens without --control";
+
+    start(first, {QStringLiteral("--control")});
+    ASSERT_TRUE(SpinUntil([&] { return listening(); }, 20000));
+    EXPECT_EQ((fs::status(socket).permissions() & (fs::perms::group_all | fs::perms::others_all)),
+              fs::perms::none);
+    const QJsonObject routed
+        = fbtool({QStringLiteral("route"), QStringLiteral("12"), QStringLiteral("2")});
+    EXPECT_EQ(routed.value(QStringLiteral("ok")), true);
+    EXPECT_EQ(routed.value(QStringLiteral("row")), 2);
+
+    start(second, {QStringLiteral("--control")});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(second.readAllStandardError().trimmed(),
+              QByteArray("fareboard: another program is already listening on ") + socket.c_str());
+    EXPECT_EQ(fbtool({QStringLiteral("state")}).value(QStringLiteral("row")), 2)
+        << "the first one goes on";
+
+    // Killed, it leaves its socket; the next run takes it over.
+    first.kill();
+    first.waitForFinished();
+    ASSERT_TRUE(listening());
+    start(third, {QStringLiteral("--control-socket"), QString::fromStdString(socket)});
+    ASSERT_TRUE(SpinUntil(
+        [&] { return fbtool({QStringLiteral("state")}).value(QStringLiteral("ok")) == true; },
+        20000));
+    EXPECT_EQ(plain.state(), QProcess::Running);
+}
+
+TEST_F(FareboardControl, WithoutItsModuleItSaysSoAndEnds)
+{
+    // A copy of the program with nothing beside it.
+    TempDir bin;
+    const fs::path copy = bin.path() / "fareboard";
+    fs::copy_file(FAREBOARD_PATH, copy);
+    QProcess alone;
+    alone.setProcessEnvironment(env);
+    alone.start(QString::fromStdString(copy.string()),
+                {QStringLiteral("--control"), QStringLiteral("--no-sound"),
+                 QStringLiteral("--settings"), QString::fromStdString(data.file("run.in4"))});
+    ASSERT_TRUE(alone.waitForFinished(20000));
+    EXPECT_EQ(alone.exitCode(), 1);
+    EXPECT_TRUE(alone.readAllStandardError().startsWith(
+        "fareboard: the control channel could not be loaded: "));
+    EXPECT_FALSE(listening());
+}
+
+} // namespace
+} // namespace fb::test
