@@ -7,7 +7,8 @@
 namespace fb {
 
 // Where the cells of a stop name go on the strip: the first cell's top, the pitch, the strip's
-// height and the two-byte pieces (UTF-8) that are drawn, one per cell.
+// height and the pieces (UTF-8) that are drawn, one per cell. A cell holds one full-width
+// character or two half-width ones.
 class ChimeiLayout
 {
 public:
@@ -21,10 +22,15 @@ public:
     static constexpr int32_t CellPitch = 32; // of a scrolling name
     static constexpr int16_t CompactTwoCellMode = 2;
 
-    // n is the number of whole two-byte pieces of the name's Shift-JIS form.
+    // n is the number of cells of the name.
     static ChimeiLayout forCellCount(int32_t n, int16_t mode);
-    // Lays out a whole name; the pieces are cut from its Shift-JIS form two bytes at a time.
+    // Lays out a whole name, one cell per piece of CellPieces.
     static ChimeiLayout forText(const std::string &utf8, int16_t mode);
+    // A name cut into cells by characters: each full-width character is a cell of its own;
+    // half-width ones (a single byte in Shift-JIS) pair up from the start of their run, and a
+    // lone one at the end of a run takes a cell alone, so that "3" in "東3丁目" moves nothing
+    // after it. Bytes that are no UTF-8 are left out.
+    static std::vector<std::string> CellPieces(const std::string &utf8);
 
     int32_t cellCount() const { return m_cellCount; }
     int32_t firstTop() const { return m_first; }

@@ -1,5 +1,7 @@
 #include "controls/ChimeiPiece.h"
 
+#include "base/ShiftJis.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -26,6 +28,9 @@ ChimeiPiece ChimeiPiece::forPiece(const std::string &utf8, int16_t fontMode)
     } else if (utf8 == "。" || utf8 == "、") {
         piece.offsetX = 10;
         piece.offsetY = -10;
+    } else if (LenB_ASCII(utf8) == 1) {
+        // A half-width character alone in its cell stands in the middle of it.
+        piece.offsetX = HalfWidthCentre;
     } else {
         piece.turned = std::any_of(std::begin(turnedPieces), std::end(turnedPieces),
                                    [&utf8](const char *t) { return utf8 == t; });

@@ -15,6 +15,8 @@ struct ChimeiPiece
     int32_t offsetY = 0;
     bool turned = false;
 
+    // Half a half-width glyph's 8 dots.
+    static constexpr int32_t HalfWidthCentre = 4;
     static const char *const LongVowelMark;
     static const char *const VerticalStroke;
 

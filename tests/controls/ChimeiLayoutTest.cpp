@@ -47,7 +47,7 @@ TEST(ChimeiLayout, CellTopsByCountAndMode)
     }
 }
 
-TEST(ChimeiLayout, PiecesAreTwoBytesOfTheShiftJisForm)
+TEST(ChimeiLayout, CellsAreCharactersWithHalfWidthOnesInPairs)
 {
     struct Case
     {
@@ -56,17 +56,24 @@ TEST(ChimeiLayout, PiecesAreTwoBytesOfTheShiftJisForm)
     };
     const Case cases[] = {
         {"", {}},
-        {"A", {{0, "A"}}}, // a lone single byte stands at the top
-        {"AB", {{80, "AB"}}}, // half-width characters go two by two
-        {"アA", {{80, "ア"}, {80, "A"}}}, // an odd trailing byte shares the last cell's top
-        {"駅前", {{48, "駅"}, {112, "前"}}},
-        // A full-width character at an even byte position is cut: the lone lead byte is
-        // dropped and its trail byte 0xBF reads as a half-width katakana.
-        {"A漢", {{80, "A"}, {80, "ｿ"}}},
+        {"A", {{80, "A"}}}, // one cell, centred as any other
+        {"AB", {{80, "AB"}}},
+        {"ABC", {{48, "AB"}, {112, "C"}}}, // a lone one at the end of its run
+        {"アA", {{48, "ア"}, {112, "A"}}},
+        // A lone half-width character moves no full-width one after it.
+        {"A漢", {{48, "A"}, {112, "漢"}}},
+        {"陽東3丁目", {{4, "陽"}, {42, "東"}, {80, "3"}, {118, "丁"}, {156, "目"}}},
+        {"12番", {{48, "12"}, {112, "番"}}},
+        {"ﾊﾞｽ停", {{16, "ﾊﾞ"}, {80, "ｽ"}, {144, "停"}}}, // half-width katakana pair up too
+        {"𠮷野", {{48, "𠮷"}, {112, "野"}}}, // not in Shift-JIS: a cell of its own
+        {"A\xff"
+         "B",
+         {{80, "AB"}}}, // a byte that is no UTF-8 is left out
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         const ChimeiLayout layout = ChimeiLayout::forText(c.text, 2);
+        EXPECT_EQ(layout.cellCount(), static_cast<int32_t>(c.cells.size()));
         ASSERT_EQ(layout.cells().size(), c.cells.size());
         for (size_t i = 0; i < c.cells.size(); ++i) {
             EXPECT_EQ(layout.cells()[i].top, c.cells[i].top) << i;
@@ -75,14 +82,20 @@ TEST(ChimeiLayout, PiecesAreTwoBytesOfTheShiftJisForm)
     }
 }
 
-TEST(ChimeiLayout, LongOddNameDrawsItsLastByteBelowTheStrip)
+TEST(ChimeiLayout, HalfWidthCellsCountTowardsTheScroll)
 {
+    // Six full-width characters and one half-width one are seven cells.
+    const ChimeiLayout seven = ChimeiLayout::forText("一二三四五六7", 2);
+    EXPECT_TRUE(seven.scrolls());
+    EXPECT_EQ(seven.stripHeight(), 224);
+    EXPECT_EQ(ChimeiLayout::forText("一二三四五67", 2).scrolls(), false);
+
+    // The last cell of a long odd-length name lies inside the strip.
     const ChimeiLayout layout = ChimeiLayout::forText("一二三四五六七8", 2);
-    ASSERT_TRUE(layout.scrolls());
-    EXPECT_EQ(layout.stripHeight(), 224);
     ASSERT_EQ(layout.cells().size(), 8u);
+    EXPECT_EQ(layout.stripHeight(), 256);
     EXPECT_EQ(layout.cells().back().piece, "8");
-    EXPECT_GE(layout.cells().back().top, layout.stripHeight());
+    EXPECT_EQ(layout.cells().back().top, 224);
 }
 
 } // namespace

@@ -22,8 +22,10 @@ TEST(ChimeiPiece, SubstitutionOffsetAndTurn)
         {"申", 3, "申", 0, 0, false},    {"申", 4, "申", 0, 0, false},
         {"。", 0, "。", 10, -10, false}, {"、", 1, "、", 10, -10, false},
         {"駅", 0, "駅", 0, 0, false},    {"AB", 0, "AB", 0, 0, false},
-        {"-", 0, "-", 0, 0, false}, // only the full-width marks are turned
-        {"(", 0, "(", 0, 0, false},
+        {"-", 0, "-", 4, 0, false}, // only the full-width marks are turned
+        {"(", 0, "(", 4, 0, false}, // a lone half-width character is centred
+        {"3", 0, "3", 4, 0, false},      {"ｽ", 0, "ｽ", 4, 0, false},
+        {"ﾊﾞ", 0, "ﾊﾞ", 0, 0, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.piece << " font mode " << c.fontMode);
