@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "board/BoardLayout.h"
+#include "board/SeirikenLabel.h"
 #include "board/SeirikenNumbers.h"
 #include "controls/ChimeiCtl_B.h"
 #include "controls/M_Degit.h"
@@ -26,7 +27,7 @@ namespace {
 
 QLabel *makeLabel(QWidget *parent, const QRect &rect, const QString &caption)
 {
-    auto *label = new QLabel(caption, parent);
+    auto *label = new SeirikenLabel(caption, parent);
     label->setGeometry(rect);
     label->setAlignment(Qt::AlignCenter);
     label->setAttribute(Qt::WA_TranslucentBackground);

@@ -20,6 +20,22 @@ std::string FullWidthNumber(int number, bool zeroFill)
     return wide;
 }
 
+std::string DrawnCaption(const std::string &caption)
+{
+    // U+FF10..U+FF19 are EF BC 90..99 in UTF-8.
+    const size_t digits = caption.size() / 3;
+    if (digits < 2 || caption.size() % 3 != 0)
+        return caption;
+    std::string drawn;
+    for (size_t i = 0; i < caption.size(); i += 3) {
+        const auto last = static_cast<unsigned char>(caption[i + 2]);
+        if (caption.compare(i, 2, "\xEF\xBC") != 0 || last < 0x90 || last > 0x99)
+            return caption;
+        drawn += static_cast<char>('0' + (last - 0x90));
+    }
+    return drawn;
+}
+
 SeirikenCaptions SeirikenCaptionsFor(int16_t style, int16_t zeroFill)
 {
     SeirikenCaptions result;

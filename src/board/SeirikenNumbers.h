@@ -22,6 +22,11 @@ SeirikenCaptions SeirikenCaptionsFor(int16_t style, int16_t zeroFill);
 // 7 → "７", or "０７" with zero fill.
 std::string FullWidthNumber(int number, bool zeroFill);
 
+// How a caption is drawn: a number of two or more full-width digits in half-width ones, so
+// that "１１" reads as one number instead of two digits a full width apart; anything else as
+// it is.
+std::string DrawnCaption(const std::string &caption);
+
 // The message of a failed ticket-number set-up.
 std::string SeirikenErrorText(int number, const std::string &description);
 

@@ -56,5 +56,17 @@ TEST(SeirikenNumbers, ErrorMessageLayout)
         "エラーです！\r\n\r\nコード：5\r\n\r\n内容：x\r\n\r\nモジュール：IniIO-SeirikenNumSet( )");
 }
 
+TEST(SeirikenNumbers, NumbersOfTwoDigitsAreDrawnTogether)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"１１", "11"},     {"０７", "07"},       {"４０", "40"},
+        {"１２３", "123"},  {"１", "１"}, // one digit is already centred on its own
+        {"な し", "な し"}, {"券なし", "券なし"}, {"", ""},
+        {"１－", "１－"},   {"１1", "１1"},       {"１８あ", "１８あ"},
+    };
+    for (const auto &[caption, drawn] : cases)
+        EXPECT_EQ(DrawnCaption(caption), drawn) << caption;
+}
+
 } // namespace
 } // namespace fb
