@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "board/BoardFace.h"
 #include "board/BoardLayout.h"
 #include "board/SeirikenLabel.h"
 #include "board/SeirikenNumbers.h"
@@ -20,6 +21,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fb {
 
@@ -102,6 +104,10 @@ Form1::Form1(MsgBox &msgBox, const Clock &clock, QImage facePicture, QWidget *pa
 void Form1::SetPicture(const QImage &picture)
 {
     m_picture = picture;
+    // A picture from the stores is the built-in face; one of the user's comes from a file.
+    m_builtInFace = !picture.isNull()
+        && std::any_of(imgRes.begin(), imgRes.end(),
+                       [&](const QImage &store) { return store.cacheKey() == picture.cacheKey(); });
     update();
 }
 
@@ -110,8 +116,16 @@ void Form1::paintEvent(QPaintEvent *)
     QPainter p(this);
     // What the picture leaves uncovered shows the window's grey.
     p.fillRect(rect(), QColor(192, 192, 192));
-    if (!m_picture.isNull())
+    // Drawn into a larger image (an enlarged board), the built-in face is drawn anew at that
+    // scale, so that its words are as sharp as the digits; a user's picture is enlarged.
+    const int scale = std::max(1, static_cast<int>(std::lround(p.deviceTransform().m11())));
+    if (m_builtInFace && scale > 1) {
+        if (m_scaledFace.devicePixelRatio() != scale)
+            m_scaledFace = BoardFace::AtScale(scale);
+        p.drawImage(0, 0, m_scaledFace);
+    } else if (!m_picture.isNull()) {
         p.drawImage(0, 0, m_picture);
+    }
 }
 
 void Form1::mousePressEvent(QMouseEvent *event)

@@ -88,6 +88,8 @@ private:
     MsgBox &m_msgBox;
     const Clock &m_clock;
     QImage m_picture;
+    bool m_builtInFace = false;
+    QImage m_scaledFace; // the built-in face at the scale last drawn, above 1
     QWidget *m_controlPanel = nullptr;
     std::function<void()> m_moveStarter;
     std::array<DegitValue, 41> m_written {};

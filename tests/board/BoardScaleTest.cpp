@@ -74,5 +74,60 @@ TEST(BoardScale, DotsAndSegmentsAreDrawnAtDoubleSizeWithoutBlur)
     EXPECT_TRUE(finer);
 }
 
+// Whether every scale x scale block of box in image is of one colour, as an enlarged picture's.
+bool blocky(const QImage &image, const QRect &box, int scale)
+{
+    for (int y = box.top(); y + scale - 1 <= box.bottom(); y += scale)
+        for (int x = box.left(); x + scale - 1 <= box.right(); x += scale)
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx)
+                    if (image.pixel(x + dx, y + dy) != image.pixel(x, y))
+                        return false;
+    return true;
+}
+
+// The bounds of the light pixels of box.
+QRect inkBox(const QImage &image, const QRect &box)
+{
+    QRect ink;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (qGray(image.pixel(x, y)) > 150)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+TEST(BoardScale, TheBuiltInFaceIsDrawnAtTheScaleAndAUsersPictureEnlarged)
+{
+    test::RecordingMsgBox msgBox;
+    test::FixedClock clock;
+    Form1 board(msgBox, clock);
+    board.imgRes[1] = board.imgRes[0];
+    board.SetPicture(board.imgRes[1]);
+    // The heading 整理券, the children's-fare note and a printed figure of the face.
+    const QRect heading(75, 30, 17, 54);
+    const QRect note(300, 185, 380, 15);
+    for (int scale : {2, 3}) {
+        SCOPED_TRACE(scale);
+        const QImage image = RenderAtScale(board, scale);
+        EXPECT_FALSE(blocky(image, scaled(heading, scale), scale));
+        EXPECT_FALSE(blocky(image, scaled(note, scale), scale));
+        // In the place the picture has it at scale 1.
+        const QRect ink = inkBox(image, scaled(heading, scale));
+        const QRect ink1 = inkBox(RenderAtScale(board, 1), heading);
+        EXPECT_NEAR(ink.left() / double(scale), ink1.left(), 1);
+        EXPECT_NEAR(ink.top() / double(scale), ink1.top(), 1);
+        EXPECT_NEAR(ink.right() / double(scale), ink1.right(), 1);
+        EXPECT_NEAR(ink.bottom() / double(scale), ink1.bottom(), 1);
+    }
+
+    QImage user = board.imgRes[0].copy();
+    user.setPixelColor(0, 0, Qt::red);
+    board.SetPicture(user);
+    const QImage image = RenderAtScale(board, 2);
+    EXPECT_TRUE(blocky(image, scaled(heading, 2), 2));
+    EXPECT_TRUE(blocky(image, scaled(note, 2), 2));
+}
+
 } // namespace
 } // namespace fb
