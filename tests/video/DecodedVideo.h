@@ -31,6 +31,7 @@ struct DecodedVideo
     double duration = 0; // of the container, in seconds
     int audioRate = 0;
     int audioChannels = 0;
+    int64_t audioStreamSamples = -1; // the sound stream's length as the container gives it
     std::vector<uint64_t> frameHashes; // of the decoded planes, in order
     std::map<int, QImage> frames; // frame index -> picture, for the indexes asked for
     std::vector<float> sound; // the channels averaged
@@ -55,6 +56,10 @@ struct DecodedVideo
         if (audio >= 0) {
             audioRate = format->streams[audio]->codecpar->sample_rate;
             audioChannels = format->streams[audio]->codecpar->ch_layout.nb_channels;
+            const AVStream &stream = *format->streams[audio];
+            if (stream.duration > 0)
+                audioStreamSamples
+                    = av_rescale_q(stream.duration, stream.time_base, AVRational {1, audioRate});
         }
         AVPacket *packet = av_packet_alloc();
         AVFrame *frame = av_frame_alloc();

@@ -29,15 +29,14 @@ inline const std::vector<std::string> &StopNames()
     return names;
 }
 
-inline void WriteRoute(const TempDir &dir)
+inline void WriteRoute(const TempDir &dir, const std::vector<std::string> &names = StopNames())
 {
     Hy3Builder builder;
-    for (int r = 1; r <= 3; ++r) {
+    for (size_t r = 1; r <= names.size(); ++r) {
         std::map<int, int16_t> cells;
         for (int i = 1; i <= 40; ++i)
             cells[i] = static_cast<int16_t>(100 * r + 10 * i);
-        builder.stop(ToCp932(StopNames()[static_cast<size_t>(r - 1)]), static_cast<int16_t>(r),
-                     cells);
+        builder.stop(ToCp932(names[r - 1]), static_cast<int16_t>(r), cells);
     }
     builder.write(dir.file("7.hy3"));
 }
@@ -132,13 +131,15 @@ inline double SpeechSeconds(const std::string &text)
     return static_cast<double>(out.samples.size() / out.channels) / out.sampleRate;
 }
 
-// fbtool render of route 7 at a stop, as the board shows it there.
-inline QImage RenderedStop(const TempDir &dir, int stop, int scale)
+// fbtool render of route 7 at a stop, as the board shows it there advanceMs after its
+// arrival.
+inline QImage RenderedStop(const TempDir &dir, int stop, int scale, int advanceMs = 0)
 {
     const std::string png = dir.file("stop" + std::to_string(stop) + ".png");
     const std::string command = std::string("'") + FBTOOL_PATH + "' render --data '"
         + dir.path().string() + "' --route 7 --section 1 --stop " + std::to_string(stop)
-        + " --scale " + std::to_string(scale) + " --out '" + png + "' 2>/dev/null";
+        + " --scale " + std::to_string(scale) + " --advance " + std::to_string(advanceMs)
+        + " --out '" + png + "' 2>/dev/null";
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("fbtool render failed for stop " + std::to_string(stop));
     return QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_RGB32);

@@ -144,6 +144,58 @@ TEST_F(TripVideo, FromALaterSectionTheFirstAnnouncementIsOfTheNextStop)
     EXPECT_EQ(timeline.lines[2], "say\t5.000\t次は、終点です。");
 }
 
+// At 5 frames a second the scroll still runs on its own ticks between the frames: every frame
+// shows the long name where the board scrolls it by that time, through the start pause and
+// on the move.
+TEST_F(TripVideo, AtFiveFramesTheScrollStandsWhereTheBoardScrollsIt)
+{
+    WriteRoute(dir, {"中央総合病院前通り", "本町"});
+    const std::string file = dir.file("trip.mp4");
+    TripOptions options = TripOf(dir, file, "001");
+    options.fps = 5;
+    options.dwell = std::chrono::milliseconds(10000);
+    options.toRow = 2;
+    const Timeline timeline = Record(options);
+    ASSERT_EQ(timeline.lines.front(), "3.000\t1\t中央総合病院前通り");
+
+    const std::vector<int> advances {0, 1000, 2600, 3800, 5000, 6200, 7400, 8600, 9800};
+    std::vector<int> frames;
+    for (const int ms : advances)
+        frames.push_back(frameAt(3.0 + ms / 1000.0, 5));
+    const DecodedVideo video(file, frames);
+    for (size_t i = 0; i < advances.size(); ++i) {
+        SCOPED_TRACE("after " + std::to_string(advances[i]) + " ms");
+        EXPECT_GE(Psnr(video.frames.at(frames[i]), RenderedStop(dir, 1, 1, advances[i]),
+                       BoardLayout::ChimeiRect()),
+                  35.0);
+    }
+}
+
+// The sound goes frame by frame with the pictures, the fractions of a sample carried, so that
+// a track of about a minute at any frame rate holds round(frames × rate ÷ fps) samples:
+// an MP4's stream says so, and a WebM decodes to that many.
+TEST_F(TripVideo, TheSoundTrackIsAsLongAsThePicturesAtAnyFrameRate)
+{
+    for (const int fps : {24, 25, 30, 7}) {
+        for (const char *ending : {".mp4", ".webm"}) {
+            SCOPED_TRACE(std::to_string(fps) + " fps " + ending);
+            const std::string file = dir.file(std::string("trip") + ending);
+            TripOptions options = TripOf(dir, file, "001");
+            options.fps = fps;
+            options.dwell = std::chrono::milliseconds(54100); // not a whole number of frames
+            options.toRow = 2;
+            Record(options);
+            const DecodedVideo video(file);
+            const auto frames = static_cast<int64_t>(video.frameHashes.size());
+            EXPECT_EQ(frames, 6 * fps + (541 * fps + 9) / 10);
+            const int64_t samples = std::string(ending) == ".mp4"
+                ? video.audioStreamSamples
+                : static_cast<int64_t>(video.sound.size());
+            EXPECT_EQ(samples, std::llround(static_cast<double>(frames) * video.audioRate / fps));
+        }
+    }
+}
+
 // WebM with the panel under the board: VP9 and Opus, the odd height made even with a black
 // row, the panel centred, and at 24 frames a second the sound as long as the pictures.
 TEST_F(TripVideo, WebmWithThePanelAtTwentyFourFrames)
