@@ -1,6 +1,7 @@
 #include "SoundTrack.h"
 
 #include "sound/AudioOut.h"
+#include "video/FrameSamples.h"
 
 #include <algorithm>
 #include <vector>
@@ -59,14 +60,38 @@ SoundTrack::SoundTrack(AVFormatContext &muxer, VideoFormat format)
 void SoundTrack::Add(const float *samples, size_t frames)
 {
     convert(samples, static_cast<int>(frames));
+    m_input += static_cast<int64_t>(frames);
     encodeBlocks(m_codec->frame_size);
 }
 
-void SoundTrack::Finish()
+void SoundTrack::Finish(int64_t pictures, int fps)
 {
     convert(nullptr, 0);
-    encodeBlocks(1);
+    int64_t end = INT64_MAX;
+    if (m_input == FrameSamples::Of(pictures, OutputRate, fps)) {
+        end = FrameSamples::Of(pictures, m_codec->sample_rate, fps);
+        padTo(end);
+    }
+    encodeBlocks(1, end);
     encode(nullptr);
+}
+
+// Silence after what is queued, up to samples in all.
+void SoundTrack::padTo(int64_t samples)
+{
+    const int64_t missing = samples - m_next - av_audio_fifo_size(m_fifo.get());
+    if (missing <= 0)
+        return;
+    const int count = static_cast<int>(missing);
+    uint8_t **planes = nullptr;
+    av::Check(av_samples_alloc_array_and_samples(&planes, nullptr, OutputChannels, count,
+                                                 m_codec->sample_fmt, 0),
+              "out of memory for the sound");
+    av_samples_set_silence(planes, 0, count, OutputChannels, m_codec->sample_fmt);
+    const int queued = av_audio_fifo_write(m_fifo.get(), reinterpret_cast<void **>(planes), count);
+    av_freep(&planes[0]);
+    av_freep(&planes);
+    av::Check(queued, "out of memory for the sound");
 }
 
 // Converts into the queue; nullptr flushes what the resampler holds back.
@@ -90,11 +115,13 @@ void SoundTrack::convert(const float *samples, int frames)
     av::Check(queued, "out of memory for the sound");
 }
 
-// Encodes the queue in the encoder's blocks while at least least frames wait.
-void SoundTrack::encodeBlocks(int least)
+// Encodes the queue in the encoder's blocks while at least least frames wait, up to the
+// sample end; what lies beyond it stays out of the track.
+void SoundTrack::encodeBlocks(int least, int64_t end)
 {
-    while (av_audio_fifo_size(m_fifo.get()) >= std::max(least, 1)) {
-        const int n = std::min(av_audio_fifo_size(m_fifo.get()), m_codec->frame_size);
+    while (av_audio_fifo_size(m_fifo.get()) >= std::max(least, 1) && m_next < end) {
+        const int n = static_cast<int>(std::min<int64_t>(
+            {av_audio_fifo_size(m_fifo.get()), m_codec->frame_size, end - m_next}));
         m_frame.reset(av_frame_alloc());
         if (!m_frame)
             throw std::runtime_error("out of memory for the sound");

@@ -42,6 +42,7 @@ TripRecorder::TripRecorder(TripOptions options, Timeline timeline, Progress prog
     , m_progress(std::move(progress))
     , m_clock(m_options.start)
     , m_waiter(m_clock, [this] { nextFrame(); })
+    , m_frameSamples(OutputRate, m_options.fps)
 { }
 
 TripRecorder::~TripRecorder() = default;
@@ -199,10 +200,7 @@ void TripRecorder::nextFrame()
         m_writer->RepeatPicture(); // a still board: no conversion
     else
         m_writer->AddPicture(picture.constBits(), static_cast<int>(picture.bytesPerLine()));
-    // Whole samples per frame, the remainders carried, so the sound never drifts.
-    const int64_t rate = OutputRate;
-    const auto frames = static_cast<size_t>((m_frame + 1) * rate / m_options.fps
-                                            - m_frame * rate / m_options.fps);
+    const size_t frames = m_frameSamples.Next();
     m_sound.resize(frames * OutputChannels);
     m_audio.Render(m_sound.data(), frames);
     m_writer->AddSound(m_sound.data(), frames);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "video/CollectingMsgBox.h"
+#include "video/FrameSamples.h"
 #include "video/FrameWaiter.h"
 #include "video/OfflineAudioOut.h"
 #include "video/SpeechQueue.h"
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<VideoWriter> m_writer;
 
     int64_t m_frame = 0;
+    FrameSamples m_frameSamples;
     std::vector<float> m_sound;
     int m_speechStarts = 0;
     std::string m_announcement; // the line of the last "送り", told when its speech starts

@@ -27,6 +27,7 @@ ReplacementFile replacing(const std::string &path)
 VideoWriter::VideoWriter(const std::string &path, const VideoParameters &parameters)
     : m_path(path)
     , m_file(replacing(path))
+    , m_fps(parameters.fps)
 {
     // The encoders' reports of their settings and statistics are not for the user.
     av_log_set_level(AV_LOG_ERROR);
@@ -78,11 +79,13 @@ template<typename Step> void VideoWriter::writing(Step step)
 void VideoWriter::AddPicture(const uint8_t *pixels, int bytesPerLine)
 {
     writing([&] { m_picture->Add(pixels, bytesPerLine); });
+    ++m_pictures;
 }
 
 void VideoWriter::RepeatPicture()
 {
     writing([&] { m_picture->Repeat(); });
+    ++m_pictures;
 }
 
 void VideoWriter::AddSound(const float *samples, size_t frames)
@@ -94,7 +97,7 @@ void VideoWriter::Finish()
 {
     writing([&] {
         m_picture->Finish();
-        m_sound->Finish();
+        m_sound->Finish(m_pictures, m_fps);
         av::Check(av_write_trailer(m_muxer), "cannot complete the file");
     });
     const int closed = avio_closep(&m_muxer->pb);

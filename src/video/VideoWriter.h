@@ -40,7 +40,7 @@ public:
     void RepeatPicture();
     // The next stretch of sound, interleaved stereo float at the mixer's rate.
     void AddSound(const float *samples, size_t frames);
-    // Completes the file and gives it its name.
+    // Completes the file and gives it its name; the sound ends with the last picture.
     void Finish();
 
 private:
@@ -51,6 +51,8 @@ private:
     AVFormatContext *m_muxer = nullptr;
     std::unique_ptr<PictureTrack> m_picture;
     std::unique_ptr<SoundTrack> m_sound;
+    int m_fps;
+    int64_t m_pictures = 0;
 };
 
 } // namespace fb

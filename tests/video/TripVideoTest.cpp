@@ -171,27 +171,29 @@ TEST_F(TripVideo, AtFiveFramesTheScrollStandsWhereTheBoardScrollsIt)
     }
 }
 
-// The sound goes frame by frame with the pictures, the fractions of a sample carried, so that
-// a track of about a minute at any frame rate holds round(frames × rate ÷ fps) samples:
-// an MP4's stream says so, and a WebM decodes to that many.
+// A track of about a minute, at any frame rate, is as long as the pictures: a WebM decodes to
+// round(frames × rate ÷ fps) samples, and an MP4's stream says so to the millisecond its edit
+// list counts in.
 TEST_F(TripVideo, TheSoundTrackIsAsLongAsThePicturesAtAnyFrameRate)
 {
     for (const int fps : {24, 25, 30, 7}) {
-        for (const char *ending : {".mp4", ".webm"}) {
+        for (const std::string ending : {".mp4", ".webm"}) {
             SCOPED_TRACE(std::to_string(fps) + " fps " + ending);
-            const std::string file = dir.file(std::string("trip") + ending);
+            const std::string file = dir.file("trip" + ending);
             TripOptions options = TripOf(dir, file, "001");
             options.fps = fps;
-            options.dwell = std::chrono::milliseconds(54100); // not a whole number of frames
+            options.dwell = std::chrono::milliseconds(54100); // no whole number of frames
             options.toRow = 2;
             Record(options);
             const DecodedVideo video(file);
             const auto frames = static_cast<int64_t>(video.frameHashes.size());
             EXPECT_EQ(frames, 6 * fps + (541 * fps + 9) / 10);
-            const int64_t samples = std::string(ending) == ".mp4"
-                ? video.audioStreamSamples
-                : static_cast<int64_t>(video.sound.size());
-            EXPECT_EQ(samples, std::llround(static_cast<double>(frames) * video.audioRate / fps));
+            const int64_t expected
+                = std::llround(static_cast<double>(frames) * video.audioRate / fps);
+            if (ending == ".webm")
+                EXPECT_EQ(static_cast<int64_t>(video.sound.size()), expected);
+            else
+                EXPECT_NEAR(video.audioStreamSamples, expected, video.audioRate / 2000.0);
         }
     }
 }
