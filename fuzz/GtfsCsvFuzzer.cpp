@@ -2,7 +2,7 @@
 // column as a trip's stop times are. The search must find exactly the records that reading
 // every record and comparing the field finds. The first byte picks how many bytes the reader
 // takes from the stream at a time, so that records and searches cross its refills.
-#include "gtfs/CsvReader.h"
+#include "base/CsvReader.h"
 
 #include <cstdlib>
 #include <sstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gtfs/CsvReader.h"
+#include "base/CsvReader.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,7 @@
 #include "FareCsv.h"
 
+#include "base/CsvReader.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <istream>
@@ -24,67 +26,6 @@ std::string quoted(const std::string &field)
         out += c;
     }
     return out + "\"";
-}
-
-// One row's fields; false at the end of the input. Tracks the line count.
-bool readRow(std::istream &in, std::vector<std::string> &fields, int &line,
-             std::optional<FareCsvError> &error)
-{
-    fields.clear();
-    if (in.peek() == std::char_traits<char>::eof())
-        return false;
-    const int startLine = line;
-    std::string field;
-    bool inQuotes = false;
-    bool wasQuoted = false;
-    char c;
-    while (in.get(c)) {
-        if (inQuotes) {
-            if (c == '"') {
-                if (in.peek() == '"') {
-                    in.get(c);
-                    field += '"';
-                } else {
-                    inQuotes = false;
-                }
-            } else {
-                if (c == '\n')
-                    ++line;
-                field += c;
-            }
-            continue;
-        }
-        if (c == '"') {
-            if (!field.empty() || wasQuoted) {
-                error = FareCsvError {startLine, "a quote inside an unquoted field"};
-                return false;
-            }
-            inQuotes = wasQuoted = true;
-        } else if (c == ',') {
-            fields.push_back(field);
-            field.clear();
-            wasQuoted = false;
-        } else if (c == '\n') {
-            ++line;
-            break;
-        } else if (c == '\r') {
-            if (in.peek() != '\n') {
-                error = FareCsvError {startLine, "a lone carriage return"};
-                return false;
-            }
-        } else if (wasQuoted) {
-            error = FareCsvError {startLine, "text after a closing quote"};
-            return false;
-        } else {
-            field += c;
-        }
-    }
-    if (inQuotes) {
-        error = FareCsvError {startLine, "a quoted field is not closed"};
-        return false;
-    }
-    fields.push_back(field);
-    return true;
 }
 
 bool parseNumber(std::string text, int16_t &value)
@@ -118,42 +59,25 @@ std::string FareCsvLine(const FareRecord &record)
 std::optional<FareCsvError> ParseFareCsv(std::istream &in, std::vector<FareCsvRow> &rows)
 {
     rows.clear();
-    // A byte-order mark from a spreadsheet is no part of the first name; other text that
-    // starts with its first byte (full-width and half-width forms) is.
-    if (in.peek() == 0xEF) {
-        const std::istream::pos_type start = in.tellg();
-        char bom[3] = {};
-        in.read(bom, 3);
-        if (std::string(bom, static_cast<size_t>(in.gcount())) != "\xEF\xBB\xBF") {
-            in.clear();
-            in.seekg(start);
-        }
-    }
-    int line = 1;
-    std::vector<std::string> fields;
-    std::optional<FareCsvError> error;
-    for (;;) {
-        const int startLine = line;
-        if (!readRow(in, fields, line, error))
-            break;
-        if (fields.size() == 1 && fields[0].empty())
-            continue;
-        if (fields.size() < 2)
-            return FareCsvError {startLine, "a row needs at least a name and a ticket number"};
-        if (fields.size() > 152)
-            return FareCsvError {startLine,
-                                 "more than 150 cells (" + std::to_string(fields.size() - 2) + ")"};
+    CsvReader csv(in, "");
+    while (csv.Next()) {
+        const int line = csv.Line();
+        const size_t count = csv.FieldCount();
+        if (count < 2)
+            return FareCsvError {line, "a row needs at least a name and a ticket number"};
+        if (count > 152)
+            return FareCsvError {line, "more than 150 cells (" + std::to_string(count - 2) + ")"};
         FareCsvRow row;
-        row.line = startLine;
-        row.record.Name = fields[0];
-        for (size_t f = 1; f < fields.size(); ++f) {
+        row.line = line;
+        row.record.Name = std::string(csv.Field(0));
+        for (size_t f = 1; f < count; ++f) {
+            const std::string field(csv.Field(static_cast<int>(f)));
             int16_t value = 0;
-            if (!parseNumber(fields[f], value)) {
+            if (!parseNumber(field, value)) {
                 const std::string what
                     = f == 1 ? "the ticket number" : "cell " + std::to_string(f - 1);
-                return FareCsvError {startLine,
-                                     what + " \"" + fields[f]
-                                         + "\" is no whole number from -32768 to 32767"};
+                return FareCsvError {
+                    line, what + " \"" + field + "\" is no whole number from -32768 to 32767"};
             }
             if (f == 1)
                 row.record.TicketNo = value;
@@ -162,7 +86,9 @@ std::optional<FareCsvError> ParseFareCsv(std::istream &in, std::vector<FareCsvRo
         }
         rows.push_back(std::move(row));
     }
-    return error;
+    if (csv.Failed())
+        return FareCsvError {csv.ErrorLine(), csv.ErrorText()};
+    return std::nullopt;
 }
 
 } // namespace fb

@@ -27,8 +27,8 @@ struct FareCsvRow
     int line = 0;
 };
 
-// Reads every row. Empty lines are skipped; cells left off at the end of a row are 0, and so is
-// an empty cell.
+// Reads every row as RFC 4180 writes CSV (see CsvReader). Empty lines are skipped; cells left off
+// at the end of a row are 0, and so is an empty cell.
 std::optional<FareCsvError> ParseFareCsv(std::istream &in, std::vector<FareCsvRow> &rows);
 
 } // namespace fb

@@ -60,18 +60,23 @@ TEST(FareCsv, DumpThenBuildGivesBackTheSameBytes)
 
 TEST(FareCsv, HandWrittenRows)
 {
-    std::optional<FareCsvError> error;
-    const auto rows = parse("\xEF\xBB\xBF駅前,1,170\r\n\r\n\"バス,停\",2, -1 ,,5", error);
-    ASSERT_FALSE(error) << error->message;
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].record.Name, "駅前");
-    EXPECT_EQ(rows[0].record.Cell(1), 170);
-    EXPECT_EQ(rows[0].record.Cell(2), 0);
-    EXPECT_EQ(rows[1].line, 3);
-    EXPECT_EQ(rows[1].record.Name, "バス,停");
-    EXPECT_EQ(rows[1].record.Cell(1), -1);
-    EXPECT_EQ(rows[1].record.Cell(2), 0);
-    EXPECT_EQ(rows[1].record.Cell(3), 5);
+    // Old spreadsheets end lines in CR alone.
+    for (const std::string end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(end));
+        std::optional<FareCsvError> error;
+        const auto rows
+            = parse("\xEF\xBB\xBF駅前,1,170" + end + end + "\"バス,停\",2, -1 ,,5", error);
+        ASSERT_FALSE(error) << error->message;
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0].record.Name, "駅前");
+        EXPECT_EQ(rows[0].record.Cell(1), 170);
+        EXPECT_EQ(rows[0].record.Cell(2), 0);
+        EXPECT_EQ(rows[1].line, 3);
+        EXPECT_EQ(rows[1].record.Name, "バス,停");
+        EXPECT_EQ(rows[1].record.Cell(1), -1);
+        EXPECT_EQ(rows[1].record.Cell(2), 0);
+        EXPECT_EQ(rows[1].record.Cell(3), 5);
+    }
 }
 
 TEST(FareCsv, TheFirstNameMayStartWithAnyCharacter)

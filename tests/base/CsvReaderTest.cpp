@@ -1,5 +1,5 @@
-#include "gtfs/CsvReader.h"
-#include "gtfs/LineScan.h"
+#include "base/CsvReader.h"
+#include "base/LineScan.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +56,11 @@ TEST(CsvReader, ReadsCsvAsWrittenInTheWild)
         {"a comma too many", "a,b\n1,2,\n", {{"1", "2"}}},
         {"spaces before a quote", "a,b\n1, \"x\"\n", {{"1", "x"}}},
         {"a mark after the start is text", "a,b\n\xEF\xBB\xBFx,2\n", {{"\xEF\xBB\xBFx", "2"}}},
+        {"CR alone ends the lines",
+         "a,b\r1,2\r\r\"x\ry\",4\r5,6",
+         {{"1", "2"}, {"x\ry", "4"}, {"5", "6"}}},
+        {"a quoted CR in the header does not end it", "\"a\rb\",c\n1,2\n", {{"1", "2"}}},
+        {"a lone CR within an LF line is text", "a,b\n1\r2,3\n", {{"1\r2", "3"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,6 +110,89 @@ TEST(CsvReader, MalformedRecordsNameFileAndLine)
             readAll(c.text, error, where);
             EXPECT_EQ(error.substr(0, c.error.size()), c.error);
         }
+    }
+}
+
+TEST(CsvReader, NextWhereMatchesTheParsedField)
+{
+    // A line's bytes may start like a value with a comma, a quote or a line end that only a
+    // quoted field can hold.
+    const std::string text = "trip_id,stop_sequence,stop_id\n"
+                             "T1,2,S2\n"
+                             "\"T1,2\",1,S1\n"
+                             "T1,3,S3\n"
+                             "\"T1\",4,S4\n"
+                             "\"say \"\"hi\"\"\",5,S5\n"
+                             "\"two\nlines\",6,S6\n"
+                             "T1,2,S7\n";
+    struct Case
+    {
+        int column;
+        std::string value;
+        std::vector<int> lines;
+    } cases[] = {
+        {0, "T1,2", {3}},       {0, "T1", {2, 4, 5, 9}}, {0, "say \"hi\"", {6}},
+        {0, "two\nlines", {7}}, {1, "2", {2, 9}},        {2, "S1", {3}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        for (size_t chunk : {size_t(5), fb::CsvReader::DefaultChunkSize}) {
+            std::istringstream in(text);
+            fb::CsvReader csv(in, "stop_times.txt", chunk);
+            ASSERT_TRUE(csv.ReadHeader());
+            std::vector<int> lines;
+            while (csv.NextWhere(c.column, c.value)) {
+                EXPECT_EQ(csv.Field(c.column), c.value);
+                lines.push_back(csv.Line());
+            }
+            EXPECT_FALSE(csv.Failed()) << csv.Error();
+            EXPECT_EQ(lines, c.lines);
+        }
+    }
+}
+
+TEST(CsvReader, ALineLongerThanTheLimitIsRefusedWithItsLine)
+{
+    const std::string longField(100, 'x');
+    struct Case
+    {
+        const char *name;
+        std::string text;
+        int line;
+    } cases[] = {
+        {"plain", "a,b\n1,2\n1," + longField + "\n", 3},
+        {"quoted", "a,b\n1,2\n1,\"" + longField + "\"\n", 3},
+        {"quoted over lines", "a,b\n1,2\n1,\"" + longField + "\n" + longField + "\"\n", 3},
+        {"no line end at all", "a,b\n" + std::string(1000, 'y'), 2},
+        {"CR alone", "a,b\r1,2\r" + longField + "\r", 3},
+        {"the header", longField + "\n1\n", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // A search by the first column skips lines without measuring them: see below.
+        for (int column : {-1, 1}) {
+            for (size_t chunk : {size_t(7), size_t(64), fb::CsvReader::DefaultChunkSize}) {
+                std::istringstream in(c.text);
+                fb::CsvReader csv(in, "t.txt", chunk, 60);
+                if (csv.ReadHeader()) {
+                    while (column < 0 ? csv.Next() : csv.NextWhere(column, "1")) {
+                        EXPECT_EQ(csv.Field(0), "1");
+                    }
+                }
+                EXPECT_EQ(csv.Error(),
+                          "t.txt:" + std::to_string(c.line)
+                              + ": a line longer than 60 bytes, more than a table's line holds");
+            }
+        }
+    }
+    // At the limit's default, a file without line ends is refused, not taken whole, also by a
+    // search that skips it.
+    for (bool search : {false, true}) {
+        std::istringstream in("a,b\n1,2\n" + std::string(5 << 20, 'z'));
+        fb::CsvReader csv(in, "t.txt");
+        ASSERT_TRUE(csv.ReadHeader());
+        while (search ? csv.NextWhere(0, "x") : csv.Next()) { }
+        EXPECT_EQ(csv.ErrorLine(), 3);
     }
 }
 
@@ -161,14 +249,14 @@ TEST(LineScan, AgreesWithAPlainSearchAtEveryLengthAndOffset)
                 const char *found = fb::FindBytes(part.data(), part.data() + part.size(), needle);
                 ASSERT_EQ(found ? static_cast<size_t>(found - part.data()) : std::string::npos, at)
                     << needle << " " << begin << ".." << end;
-                ASSERT_EQ(fb::CountNewlines(part.data(), part.data() + part.size()),
+                ASSERT_EQ(fb::CountByte(part.data(), part.data() + part.size(), '\n'),
                           static_cast<size_t>(std::count(part.begin(), part.end(), '\n')));
             }
         }
     }
     // More than 255 steps of 16 bytes, where the byte counters are summed up.
     const std::string lines(16 * 300 + 5, '\n');
-    EXPECT_EQ(fb::CountNewlines(lines.data(), lines.data() + lines.size()), lines.size());
+    EXPECT_EQ(fb::CountByte(lines.data(), lines.data() + lines.size(), '\n'), lines.size());
 }
 
 } // namespace

@@ -1,26 +1,60 @@
 #include "CsvReader.h"
 
+#include "base/LineScan.h"
 #include "base/Text.h"
-
-#include "gtfs/LineScan.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace fb {
 
-CsvReader::CsvReader(std::istream &in, std::string name, size_t chunkSize)
+namespace {
+
+// Whether field column of a line without quotes equals value; only that field is looked at.
+bool plainFieldIs(const char *line, const char *end, int column, std::string_view value)
+{
+    const char *start = line;
+    for (int i = 0; i < column && start; ++i) {
+        const auto *comma
+            = static_cast<const char *>(std::memchr(start, ',', static_cast<size_t>(end - start)));
+        start = comma ? comma + 1 : nullptr;
+    }
+    if (!start)
+        return false;
+    const auto *comma
+        = static_cast<const char *>(std::memchr(start, ',', static_cast<size_t>(end - start)));
+    return std::string_view(start, static_cast<size_t>((comma ? comma : end) - start)) == value;
+}
+
+} // namespace
+
+CsvReader::CsvReader(std::istream &in, std::string name, size_t chunkSize, size_t lineLimit)
     : m_in(in)
     , m_name(std::move(name))
     , m_chunkSize(std::max<size_t>(chunkSize, 4))
+    , m_lineLimit(lineLimit)
     , m_buffer(m_chunkSize)
 { }
 
-// Keeps the unread bytes and appends at least one more chunk; false when nothing more came.
+// Keeps the unread bytes and appends at least one more chunk, reading on until the first line
+// end is known; false when nothing more came or the line is too long.
 bool CsvReader::fill()
+{
+    bool more = readChunk();
+    while (more && !m_lineEndKnown)
+        more = readChunk();
+    if (!m_lineEndKnown && !m_failed)
+        m_lineEndKnown = true; // a file of one line without an end
+    return more || (m_pos < m_end && !m_failed);
+}
+
+bool CsvReader::readChunk()
 {
     if (m_eof)
         return false;
+    // More is wanted only while the unread bytes are one line that has not ended.
+    if (m_end - m_pos > m_lineLimit)
+        return failAt(m_line, tooLong());
     m_quoteAt = std::string::npos;
     if (m_pos > 0) {
         std::memmove(m_buffer.data(), m_buffer.data() + m_pos, m_end - m_pos);
@@ -41,7 +75,27 @@ bool CsvReader::fill()
     } else if (m_eof) {
         m_started = true;
     }
+    if (!m_lineEndKnown && m_started)
+        findLineEnd();
     return got > 0;
+}
+
+// The first line end outside quotes tells whether lines end in CR alone.
+void CsvReader::findLineEnd()
+{
+    bool quoted = false;
+    for (size_t i = m_pos; i < m_end; ++i) {
+        const char c = m_buffer[i];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == '\n' || c == '\r')) {
+            if (c == '\r' && i + 1 == m_end && !m_eof)
+                return; // the next byte decides
+            m_newline = c == '\r' && (i + 1 == m_end || m_buffer[i + 1] != '\n') ? '\r' : '\n';
+            m_lineEndKnown = true;
+            return;
+        }
+    }
 }
 
 std::string CsvReader::Where() const
@@ -49,18 +103,43 @@ std::string CsvReader::Where() const
     return m_name + ":" + std::to_string(m_recordLine) + ": ";
 }
 
-bool CsvReader::fail(const std::string &message)
+std::string CsvReader::Error() const
+{
+    if (!m_failed)
+        return {};
+    if (m_errorLine == 0)
+        return m_name + ": " + m_errorText;
+    return m_name + ":" + std::to_string(m_errorLine) + ": " + m_errorText;
+}
+
+std::string CsvReader::tooLong() const
+{
+    return "a line longer than " + std::to_string(m_lineLimit)
+        + " bytes, more than a table's line holds";
+}
+
+bool CsvReader::failAt(int line, const std::string &message)
 {
     m_fields.clear();
-    m_error = Where() + message;
+    m_failed = true;
+    m_errorLine = line;
+    m_errorText = message;
+    // Nothing more is read.
+    m_pos = m_end;
+    m_eof = true;
     return false;
+}
+
+bool CsvReader::fail(const std::string &message)
+{
+    return failAt(m_recordLine, message);
 }
 
 bool CsvReader::ReadHeader()
 {
     if (!Next()) {
         if (!Failed())
-            m_error = m_name + ": the file is empty; it needs a header line";
+            failAt(0, "the file is empty; it needs a header line");
         return false;
     }
     m_header.clear();
@@ -124,18 +203,23 @@ bool CsvReader::parseRecord()
     m_spans.clear();
     m_recordLine = m_line;
     size_t fieldStart = 0;
+    size_t length = 0;
     bool quoted = false; // inside quotes
     bool closed = false; // after a field's closing quote
     for (;;) {
         if (m_pos == m_end && !fill()) {
+            if (Failed())
+                return false;
             if (quoted)
                 return fail("a quoted field is not closed");
             break;
         }
+        if (++length > m_lineLimit)
+            return fail(tooLong());
         const char c = m_buffer[m_pos++];
         if (quoted) {
             if (c != '"') {
-                if (c == '\n')
+                if (c == m_newline)
                     ++m_line;
                 m_storage += c;
                 continue;
@@ -155,7 +239,7 @@ bool CsvReader::parseRecord()
             m_spans.emplace_back(fieldStart, m_storage.size() - fieldStart);
             fieldStart = m_storage.size();
             closed = false;
-        } else if (c == '\n') {
+        } else if (c == m_newline) {
             ++m_line;
             break;
         } else if (c == '\r' && (m_pos < m_end || fill()) && m_buffer[m_pos] == '\n') {
@@ -175,8 +259,8 @@ bool CsvReader::parseRecord()
     }
     m_spans.emplace_back(fieldStart, m_storage.size() - fieldStart);
     m_fields.clear();
-    for (const auto &[start, length] : m_spans)
-        m_fields.emplace_back(m_storage.data() + start, length);
+    for (const auto &[start, size] : m_spans)
+        m_fields.emplace_back(m_storage.data() + start, size);
     return checkFieldCount();
 }
 
@@ -203,7 +287,7 @@ bool CsvReader::quoteBefore(size_t end)
 void CsvReader::skipToLineStarting(std::string_view value)
 {
     // The comma is left out of the search so that the last byte tried is the value's own.
-    const std::string needle = "\n" + std::string(value);
+    const std::string needle = m_newline + std::string(value);
     for (;;) {
         if (m_pos == m_end && !fill())
             return;
@@ -217,7 +301,7 @@ void CsvReader::skipToLineStarting(std::string_view value)
             return; // a candidate: the caller compares the whole field
         size_t limit = m_end;
         if (quoteBefore(m_end)) {
-            const char *lastEnd = FindLastNewline(base + m_pos, base + m_quoteAt);
+            const char *lastEnd = FindLastByte(base + m_pos, base + m_quoteAt, m_newline);
             limit = lastEnd ? static_cast<size_t>(lastEnd - base) + 1 : m_pos;
         }
         const char *found = FindBytes(base + m_pos, base + limit, needle);
@@ -227,10 +311,10 @@ void CsvReader::skipToLineStarting(std::string_view value)
         } else if (limit < m_end || m_eof) {
             next = limit;
         } else {
-            const char *lastEnd = FindLastNewline(base + m_pos, base + m_end);
+            const char *lastEnd = FindLastByte(base + m_pos, base + m_end, m_newline);
             next = lastEnd ? static_cast<size_t>(lastEnd - base) + 1 : m_pos;
         }
-        m_line += static_cast<int>(CountNewlines(base + m_pos, base + next));
+        m_line += static_cast<int>(CountByte(base + m_pos, base + next, m_newline));
         m_pos = next;
         if (found || limit < m_end || m_eof)
             return;
@@ -240,16 +324,21 @@ void CsvReader::skipToLineStarting(std::string_view value)
 
 bool CsvReader::NextWhere(int column, std::string_view value)
 {
-    if (Failed())
+    if (Failed() || (!m_lineEndKnown && !fill()))
         return false;
-    const bool search = column == 0 && !value.empty() && m_header.size() > 1;
+    // An unquoted field holds no comma, quote or line end, so only a quoted field can hold
+    // such a value.
+    const bool plainMayMatch
+        = column < 0 || value.find_first_of(std::string {',', '"', m_newline}) == std::string::npos;
+    const bool search = column == 0 && plainMayMatch && !value.empty() && m_header.size() > 1;
     for (;;) {
         if (search)
             skipToLineStarting(value);
         if (m_pos == m_end && !fill())
             return false;
         const char *line = m_buffer.data() + m_pos;
-        const auto *newline = static_cast<const char *>(std::memchr(line, '\n', m_end - m_pos));
+        const auto *newline
+            = static_cast<const char *>(std::memchr(line, m_newline, m_end - m_pos));
         if (!newline && !m_eof) {
             fill();
             continue;
@@ -264,37 +353,25 @@ bool CsvReader::NextWhere(int column, std::string_view value)
                 return true;
             continue;
         }
+        if (length > m_lineLimit)
+            return failAt(m_line, tooLong());
         m_recordLine = m_line;
         m_pos += length + (newline ? 1 : 0);
         if (newline)
             ++m_line;
         const char *end = lineEnd;
-        if (end > line && end[-1] == '\r')
+        if (m_newline == '\n' && end > line && end[-1] == '\r')
             --end;
-        if (end == line)
+        if (end == line || (column >= 0 && !plainMayMatch))
             continue;
+        // The common case, a file searched by its first column, needs no split at all.
         if (column == 0) {
-            // The common case, a file searched by its first column, needs no split at all.
-            const size_t size = value.size();
             const auto lineSize = static_cast<size_t>(end - line);
-            if (lineSize < size || std::memcmp(line, value.data(), size) != 0
-                || (lineSize > size && line[size] != ','))
+            if (lineSize < value.size() || std::memcmp(line, value.data(), value.size()) != 0
+                || (lineSize > value.size() && line[value.size()] != ','))
                 continue;
-        } else if (column > 0) {
-            // Only the wanted field is looked at on a line that is not kept.
-            const char *start = line;
-            for (int i = 0; i < column && start; ++i) {
-                const auto *comma = static_cast<const char *>(
-                    std::memchr(start, ',', static_cast<size_t>(end - start)));
-                start = comma ? comma + 1 : nullptr;
-            }
-            if (!start)
-                continue;
-            const auto *comma = static_cast<const char *>(
-                std::memchr(start, ',', static_cast<size_t>(end - start)));
-            const std::string_view field(start, static_cast<size_t>((comma ? comma : end) - start));
-            if (field != value)
-                continue;
+        } else if (column > 0 && !plainFieldIs(line, end, column, value)) {
+            continue;
         }
         return splitPlainLine(line, end);
     }

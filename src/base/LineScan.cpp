@@ -9,18 +9,18 @@
 
 namespace fb {
 
-size_t CountNewlines(const char *begin, const char *end)
+size_t CountByte(const char *begin, const char *end, char byte)
 {
     size_t count = 0;
 #ifdef FB_LINE_SCAN_SSE2
-    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i wanted = _mm_set1_epi8(byte);
     const __m128i zero = _mm_setzero_si128();
     while (end - begin >= 16) {
         // Byte counters overflow after 255 steps: sum them up before that.
         __m128i counts = zero;
         for (int step = 0; step < 255 && end - begin >= 16; ++step, begin += 16) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(begin));
-            counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(bytes, newline));
+            counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(bytes, wanted));
         }
         const __m128i sums = _mm_sad_epu8(counts, zero);
         count += static_cast<size_t>(_mm_cvtsi128_si32(sums))
@@ -28,7 +28,7 @@ size_t CountNewlines(const char *begin, const char *end)
     }
 #endif
     for (; begin < end; ++begin)
-        count += *begin == '\n';
+        count += *begin == byte;
     return count;
 }
 
@@ -60,9 +60,9 @@ const char *FindBytes(const char *begin, const char *end, std::string_view needl
     return at == std::string_view::npos ? nullptr : begin + at;
 }
 
-const char *FindLastNewline(const char *begin, const char *end)
+const char *FindLastByte(const char *begin, const char *end, char byte)
 {
-    const size_t at = std::string_view(begin, static_cast<size_t>(end - begin)).rfind('\n');
+    const size_t at = std::string_view(begin, static_cast<size_t>(end - begin)).rfind(byte);
     return at == std::string_view::npos ? nullptr : begin + at;
 }
 
