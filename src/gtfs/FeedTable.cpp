@@ -5,6 +5,8 @@
 #include "gtfs/Feed.h"
 #include "gtfs/GtfsError.h"
 
+#include <limits>
+
 namespace fb {
 
 FeedTable::FeedTable(Feed &feed, const std::string &name, bool optional)
@@ -51,6 +53,12 @@ bool FeedTable::Next()
 bool FeedTable::NextWhere(int column, std::string_view value)
 {
     return m_csv && checked(m_csv->NextWhere(column, value));
+}
+
+void FeedTable::ReadToEnd()
+{
+    if (m_stream)
+        m_stream->ignore(std::numeric_limits<std::streamsize>::max());
 }
 
 std::string FeedTable::Text(int column) const

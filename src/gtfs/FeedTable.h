@@ -33,6 +33,9 @@ public:
     // The field as text, which must be UTF-8.
     std::string Text(int column) const;
     int Line() const { return m_csv->Line(); }
+    // Reads the rest of the file unparsed, for a table left before its end: a damaged zip
+    // entry shows only there.
+    void ReadToEnd();
     std::string Where() const { return m_csv->Where(); }
 
 private:

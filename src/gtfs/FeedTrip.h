@@ -18,6 +18,7 @@ struct TripStop
     std::optional<int> arrival; // seconds of the service day
     std::optional<int> departure;
     std::optional<double> distance; // shape_dist_traveled
+    int line = 0; // of its row in stop_times.txt
 };
 
 // A trip with its stops in stop_sequence order.
@@ -29,7 +30,7 @@ struct FeedTrip
 
     // Reads the one trip, scanning stop_times.txt without keeping other trips. Raises
     // GtfsError for an unknown trip, a trip without stops, an unknown stop_id and malformed
-    // lines of the trip.
+    // lines of the trip (see StopTimes).
     static FeedTrip Load(Feed &feed, const std::string &tripId);
 };
 
