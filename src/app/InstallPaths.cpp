@@ -25,6 +25,14 @@ std::string DefaultSettingsFile()
     return SettingsFileFor(ExecutableDir(), IniFilePath(), config.toStdString());
 }
 
+std::string SimulatorSettingsFile()
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/fareboard");
+    return SettingsFileFor(ExecutableDir(), JoinFolder(ExecutableDir(), "fareboard.in4"),
+                           config.toStdString());
+}
+
 std::string InstalledSampleFolder(const std::string &exeFolder)
 {
     namespace fs = std::filesystem;

@@ -11,6 +11,9 @@ std::string SettingsFileFor(const std::string &exeFolder, const std::string &bes
                             const std::string &configFolder);
 // The same for the running executable, with the user's configuration folder of "fareboard".
 std::string DefaultSettingsFile();
+// The settings file of the simulator installed beside the running executable, as it would
+// choose it: for the tools, which take its settings and its options.
+std::string SimulatorSettingsFile();
 
 // The sample route an installed copy brings along: share/fareboard/sample beside the folder
 // of the executable, or empty when there is none.

@@ -18,6 +18,7 @@
 #include "resources/BuiltInPictures.h"
 #include "route/RouteOperation.h"
 #include "route/RouteRules.h"
+#include "settings/OwnOptionsCodec.h"
 #include "settings/frmOption.h"
 #include "settings/mdlIniIo.h"
 #include "sound/QtSpeech.h"
@@ -28,6 +29,7 @@
 #include <QTimer>
 
 #include <future>
+#include <iostream>
 
 namespace fb {
 
@@ -46,7 +48,13 @@ Session::Session(SessionSeams seams)
     , m_audio(seams.audioOut ? *seams.audioOut : static_cast<AudioOut &>(*m_realAudio))
     , m_speechFactory(std::move(seams.speechFactory))
     , m_iniPath(seams.iniPath.empty() ? IniFilePath() : seams.iniPath)
+    , m_ownOptionsPath(seams.ownOptionsPath.empty() ? OwnOptionsPath(m_iniPath)
+                                                    : seams.ownOptionsPath)
+    // Before the speech engine starts, which it chooses.
+    , m_ownOptions(ReadOwnOptionsFile(m_ownOptionsPath))
 {
+    for (const std::string &message : m_ownOptions.Messages)
+        std::cerr << message << std::endl;
     // The face picture decodes on a thread while the windows are built.
     std::shared_future<QImage> facePicture = seams.facePicture.valid()
         ? seams.facePicture
@@ -170,16 +178,19 @@ void Session::Start()
         QTimer::singleShot(0, m_board.get(), [this] { m_realAudio->Open(); });
 }
 
-IniIoContext Session::iniContext()
+IniIoContext Session::iniContext(Settings &options)
 {
-    return {*this,        m_settings,           m_custColors, m_msgBox,
-            m_fileWriter, ExecutableBaseName(), m_iniPath};
+    IniIoContext context {
+        *this, options, m_custColors, m_msgBox, m_fileWriter, ExecutableBaseName(), m_iniPath, {}};
+    if (m_ownOptions.Writable)
+        context.SavedAlong.emplace_back(m_ownOptionsPath, EncodeOwnOptions(m_ownOptions.Options));
+    return context;
 }
 
 void Session::SaveSettings()
 {
     if (!m_runFolders) {
-        SaveIni(iniContext());
+        SaveIni(iniContext(m_settings));
         return;
     }
     Settings kept = m_settings;
@@ -187,9 +198,7 @@ void Session::SaveSettings()
         kept.FareDataDir = m_runFolders->savedFare;
     if (kept.TapeDataDir == m_runFolders->given)
         kept.TapeDataDir = m_runFolders->savedTape;
-    IniIoContext context = iniContext();
-    SaveIni({context.Windows, kept, context.Colors, context.Box, context.Writer, context.AppTitle,
-             context.Path});
+    SaveIni(iniContext(kept));
 }
 
 void Session::SetDataFolders(const std::string &folder)
@@ -209,7 +218,7 @@ void Session::UseDataFoldersForThisRun(const std::string &folder)
 
 void Session::LoadSettings()
 {
-    LoadIni(iniContext());
+    LoadIni(iniContext(m_settings));
 }
 
 void Session::showVersion()

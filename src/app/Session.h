@@ -11,6 +11,7 @@
 #include "route/DataIo.h"
 #include "route/RouteState.h"
 #include "settings/IniWindows.h"
+#include "settings/OwnOptionsFile.h"
 #include "settings/Settings.h"
 #include "settings/mdlIniIo.h"
 #include "sound/SdlAudioOut.h"
@@ -45,6 +46,7 @@ struct SessionSeams
     AudioOut *audioOut = nullptr; // empty: SDL's audio device
     SpeechFactory speechFactory; // empty: the Japanese engine over the output's speech line
     std::string iniPath; // empty: beside the executable
+    std::string ownOptionsPath; // empty: beside the settings file
     // The board's built-in face picture, being decoded; not valid: the session decodes it while
     // it builds the windows.
     std::shared_future<QImage> facePicture;
@@ -67,6 +69,9 @@ public:
     frmOption &Options();
     M_Degit &SampleDigit();
     Settings &OptionValues() { return m_settings; }
+    // The options of our own, read when the session is made and saved with the settings.
+    OwnOptions &OwnOptionValues() { return m_ownOptions.Options; }
+    const std::string &OwnOptionsFilePath() const { return m_ownOptionsPath; }
     CustColors &Colors() { return m_custColors; }
     mdlM_Tape &TapeModule() { return *m_tape; }
     const RouteState &Route() const { return m_route; }
@@ -112,7 +117,7 @@ private:
     void wireOptions();
     void showVersion();
 
-    IniIoContext iniContext();
+    IniIoContext iniContext(Settings &options);
 
     // The data folders given for this run, and those saved before it.
     struct RunFolders
@@ -138,6 +143,8 @@ private:
     AudioOut &m_audio;
     SpeechFactory m_speechFactory;
     std::string m_iniPath;
+    std::string m_ownOptionsPath;
+    OwnOptionsFile m_ownOptions;
     Settings m_settings;
     CustColors m_custColors {};
     DataIo m_dataIo;

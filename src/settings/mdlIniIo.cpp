@@ -209,7 +209,10 @@ void SaveIni(const IniIoContext &context)
     const bool ok = runTrapped(
         [&] {
             const IniImage image = GatherIniImage(context.Windows, context.Options, context.Colors);
-            context.Writer.Replace(context.Path, EncodeIni(image));
+            std::vector<std::pair<std::string, std::string>> files {
+                {context.Path, EncodeIni(image)}};
+            files.insert(files.end(), context.SavedAlong.begin(), context.SavedAlong.end());
+            context.Writer.Replace(files);
         },
         failure);
     if (!ok)

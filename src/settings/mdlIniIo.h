@@ -5,6 +5,8 @@
 #include "settings/Settings.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fb {
 
@@ -22,6 +24,8 @@ struct IniIoContext
     FileReplacer &Writer;
     std::string AppTitle;
     std::string Path; // IniFilePath() in the program
+    // Files of our own saved with the settings file, all or none: (path, bytes).
+    std::vector<std::pair<std::string, std::string>> SavedAlong {};
 };
 
 // <executable folder>/<executable base name>.in4

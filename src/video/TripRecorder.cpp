@@ -90,6 +90,7 @@ void TripRecorder::setUp()
     seams.iniPath = m_options.settingsPath.empty()
         ? m_scratch.filePath(QStringLiteral("first-start.in4")).toStdString()
         : m_options.settingsPath;
+    seams.ownOptionsPath = m_options.ownOptionsPath;
     m_session = std::make_unique<Session>(seams);
     m_session->Start();
     refuseOnMessage();

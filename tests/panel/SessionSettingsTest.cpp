@@ -133,6 +133,55 @@ TEST(SessionSettings, WhatTheOperatorLeftIsThereAtTheNextStart)
             << "digit " << n << " blank";
 }
 
+std::string fileText(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(SessionSettings, TheOptionsOfOurOwnAreReadAtTheStartAndSavedWithTheSettings)
+{
+    TempDir dir;
+    const std::string own = dir.file("fareboard.options.ini");
+    std::ofstream(own) << "[speech]\nvolume=loud\nspeed=1.5\n[later]\nkey=kept\n";
+    {
+        testing::internal::CaptureStderr();
+        SessionFixture first(dir);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(own + ":2: speech/volume: \"loud\""), std::string::npos) << said;
+        EXPECT_EQ(first.session->OwnOptionValues().SpeechSpeed, 1.5);
+        EXPECT_EQ(first.session->OwnOptionValues().SpeechVolume, 100);
+        first.session->Start();
+        first.session->OwnOptionValues().BoardLook = "led";
+        first.session->SaveSettings();
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.file("fareboard.in4")));
+    const std::string saved = fileText(own);
+    EXPECT_NE(saved.find("look=led\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("volume=100\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[later]\nkey=kept\n"), std::string::npos) << saved;
+
+    SessionFixture second(dir);
+    EXPECT_EQ(second.session->OwnOptionValues().BoardLook, "led");
+    EXPECT_EQ(second.session->OwnOptionValues().SpeechSpeed, 1.5);
+}
+
+TEST(SessionSettings, AnOptionsFileThatCannotBeReadIsLeftAsItIs)
+{
+    TempDir dir;
+    const std::string own = dir.file("fareboard.options.ini");
+    std::filesystem::create_directory(own);
+    testing::internal::CaptureStderr();
+    SessionFixture s(dir);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(own + ": not a regular file"),
+              std::string::npos);
+    s.session->Start();
+    s.session->SaveSettings();
+    EXPECT_TRUE(s.msgBox.shown.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(own));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("fareboard.in4")));
+}
+
 TEST(SessionSettings, AppliedOptionsReadTheReadingsOfTheTapeFolder)
 {
     TempDir dir;

@@ -36,4 +36,8 @@ int16_t SectionOption(const std::string &text);
 // mistyped path makes no tree of folders. False with the reason in error.
 bool MakeOutputFolder(const std::string &folder, std::string &error);
 
+// The options file of our own a command takes: beside "--settings FILE" when given, else beside
+// the simulator's settings file.
+std::string TakeOwnOptionsPath(std::vector<std::string> &args);
+
 } // namespace fb::tool

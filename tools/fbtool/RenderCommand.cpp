@@ -100,6 +100,7 @@ struct RenderOptions
     int shift = -1;
     int numberStyle = 0;
     bool numberZeroPad = false;
+    std::string ownOptionsPath;
 };
 
 RenderOptions parse(const std::vector<std::string> &arguments)
@@ -135,6 +136,7 @@ RenderOptions parse(const std::vector<std::string> &arguments)
     if (fb::tool::TakeOption(args, "--number-style", value))
         o.numberStyle = number(value, 0, 11, "--number-style");
     o.numberZeroPad = fb::tool::TakeFlag(args, "--number-zero-pad");
+    o.ownOptionsPath = fb::tool::TakeOwnOptionsPath(args);
     if (!args.empty())
         throw std::invalid_argument("unknown argument " + args.front());
     return o;
@@ -185,6 +187,8 @@ int render(const RenderOptions &o)
     seams.msgBox = &msgBox;
     seams.waiter = &waiter;
     seams.iniPath = scratch.filePath(QStringLiteral("fbtool.in4")).toStdString();
+    // The look the simulator's options choose.
+    seams.ownOptionsPath = o.ownOptionsPath;
     fb::Session session(seams);
     session.Start();
     if (msgBox.shown)
@@ -235,7 +239,8 @@ const fb::tool::CommandRegistration reg {
      "  fbtool render --data DIR --route R --section S --out BOARD.png [--stop N]\n"
      "        [--late-night] [--advance MS] [--scale 1-4] [--backlight 0-2]\n"
      "        [--fill-zero N] [--zero-mode M] [--shift N] [--number-style 0-11]\n"
-     "        [--number-zero-pad]   the fare board after a route setting\n",
+     "        [--number-zero-pad] [--settings FILE]\n"
+     "                                  the fare board after a route setting\n",
      run}};
 
 } // namespace

@@ -1,16 +1,29 @@
 // fbtool say: speaks a text with the announcement voice into a WAV file.
 #include "Command.h"
 
+#include "settings/OwnOptionsFile.h"
 #include "sound/EspeakVoice.h"
 #include "sound/JapaneseReader.h"
 #include "sound/PcmWavFile.h"
 #include "sound/ReadingsFile.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 namespace {
+
+// The options' speed and volume on the voice's own scales.
+fb::VoiceSettings voiceOf(const fb::OwnOptions &options)
+{
+    fb::VoiceSettings voice;
+    voice.rate
+        = std::clamp(static_cast<int>(std::lround(voice.rate * options.SpeechSpeed)), 80, 450);
+    voice.volume = options.SpeechVolume;
+    return voice;
+}
 
 int run(const std::vector<std::string> &given)
 {
@@ -18,8 +31,11 @@ int run(const std::vector<std::string> &given)
     std::string wav;
     std::string readingsPath;
     const bool withReadings = fb::tool::TakeOption(args, "--readings", readingsPath);
+    const fb::OwnOptionsFile own = fb::ReadOwnOptionsFile(fb::tool::TakeOwnOptionsPath(args));
+    for (const std::string &message : own.Messages)
+        std::cerr << message << "\n";
     if (!fb::tool::TakeOption(args, "--wav", wav) || args.size() != 1) {
-        std::cerr << "usage: fbtool say TEXT [--readings FILE] --wav OUT.wav\n";
+        std::cerr << "usage: fbtool say TEXT [--readings FILE] [--settings FILE] --wav OUT.wav\n";
         return 2;
     }
     std::string error;
@@ -46,7 +62,7 @@ int run(const std::vector<std::string> &given)
     const std::string kana = reader->Read(args[0]);
     std::cout << kana << "\n";
     fb::PcmBuffer pcm;
-    if (!voice->Synthesize(kana, fb::VoiceSettings {}, pcm)) {
+    if (!voice->Synthesize(kana, voiceOf(own.Options), pcm)) {
         std::cerr << "fbtool say: the voice could not speak the text\n";
         return 1;
     }
@@ -59,7 +75,7 @@ int run(const std::vector<std::string> &given)
 
 const fb::tool::CommandRegistration reg {
     {"say",
-     "  fbtool say TEXT [--readings FILE] --wav OUT.wav\n"
+     "  fbtool say TEXT [--readings FILE] [--settings FILE] --wav OUT.wav\n"
      "                                  speaks TEXT into a WAV file and prints its reading\n",
      run}};
 

@@ -3,7 +3,8 @@
 #include "Command.h"
 #include "OffscreenApp.h"
 
-#include "platform/ExecutablePath.h"
+#include "app/InstallPaths.h"
+#include "settings/OwnOptionsCodec.h"
 #include "video/ProgressBar.h"
 #include "video/TripRecorder.h"
 #include "video/VirtualClock.h"
@@ -125,7 +126,7 @@ void setDate(const std::string &text, fb::LocalTime &start)
 // The settings of the simulator beside fbtool, as it would start; none on a first start.
 std::string defaultSettings()
 {
-    const std::string path = fb::JoinFolder(fb::ExecutableDir(), "fareboard.in4");
+    const std::string path = fb::SimulatorSettingsFile();
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec) ? path : std::string();
 }
@@ -151,8 +152,12 @@ fb::TripOptions parse(const std::vector<std::string> &arguments)
     o.format = *format;
     if (!fb::tool::TakeOption(args, "--tape-data", o.tapeDataDir))
         o.tapeDataDir = o.dataDir;
-    if (!fb::tool::TakeOption(args, "--settings", o.settingsPath))
+    if (fb::tool::TakeOption(args, "--settings", o.settingsPath)) {
+        o.ownOptionsPath = fb::OwnOptionsPath(o.settingsPath);
+    } else {
         o.settingsPath = defaultSettings();
+        o.ownOptionsPath = fb::OwnOptionsPath(fb::SimulatorSettingsFile());
+    }
     if (fb::tool::TakeOption(args, "--to", value))
         o.toRow = wholeNumber(value, 1, 301, "--to");
     if (fb::tool::TakeOption(args, "--dwell", value))

@@ -1,7 +1,9 @@
 // fbtool: the command-line companion for fare data, announcement, settings and ticket files.
 #include "Command.h"
 
+#include "app/InstallPaths.h"
 #include "route/RouteRules.h"
+#include "settings/OwnOptionsCodec.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -75,6 +77,14 @@ bool MakeOutputFolder(const std::string &folder, std::string &error)
         return false;
     }
     return true;
+}
+
+std::string TakeOwnOptionsPath(std::vector<std::string> &args)
+{
+    std::string settings;
+    if (!TakeOption(args, "--settings", settings))
+        settings = SimulatorSettingsFile();
+    return OwnOptionsPath(settings);
 }
 
 } // namespace fb::tool
