@@ -96,13 +96,15 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     const QCommandLineOption section(QStringLiteral("section"),
                                      QStringLiteral("The section typed with --route."),
                                      QStringLiteral("S"));
-    const QCommandLineOption scale(QStringLiteral("scale"),
-                                   QStringLiteral("The board N times its size, 1 to 4."),
-                                   QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption scale(
+        QStringLiteral("scale"),
+        QStringLiteral("The board N times its size, 1 to 4 (lowered to what the screen "
+                       "holds), the panel clear of it."),
+        QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption fullScreen(
         QStringLiteral("fullscreen"),
-        QStringLiteral("The board fills its screen (F11 or Esc: back to the window; F12 hides "
-                       "and shows the panel)."));
+        QStringLiteral("The board fills its screen and the panel starts hidden (F12 shows and "
+                       "hides it; F11 or Esc: back to the window)."));
     const QCommandLineOption noSound(QStringLiteral("no-sound"),
                                      QStringLiteral("Open no audio device; sounds keep their "
                                                     "length in silence."));

@@ -11,14 +11,25 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace fb {
 
 Program::Program(ProgramOptions options, SessionSeams seams)
     : m_options(std::move(options))
+    , m_screenArea([](const QPoint &at) {
+        const QScreen *screen = QGuiApplication::screenAt(at);
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect();
+    })
 {
     if (m_options.noSound) {
         m_silence = std::make_unique<SilentAudioOut>(m_clock);
@@ -70,10 +81,14 @@ void Program::Start()
             m_session->SetDataFolders(sample);
     }
     if (m_enlarged) {
-        // Where the settings put the board, and so on the screen it is on.
-        m_enlarged->move(m_session->Board().pos());
-        if (m_options.fullScreen)
+        fitEnlargedBoard();
+        if (m_options.fullScreen) {
             m_enlarged->SetFullScreen(true);
+            // Wherever it stood, the panel would cover the board: F12 shows it.
+            m_session->Panel().hide();
+        } else if (m_enlarged->WindowScale() > 1) {
+            m_session->Panel().Placement().PlaceClearOfEnlargedBoard();
+        }
     }
     if (!m_options.route.isEmpty())
         QTimer::singleShot(0, &m_session->Panel(), [this] { typeRoute(); });
@@ -93,12 +108,45 @@ void Program::typeRoute()
     panel.Operate({OperatorAction::Kind::RouteSet, 1});
 }
 
+void Program::fitEnlargedBoard()
+{
+    // Where the settings put the board, and so on the screen it is on.
+    const QPoint at = m_session->Board().pos();
+    const QRect area = m_screenArea(at);
+    if (area.isEmpty()) {
+        m_enlarged->move(at);
+        return;
+    }
+    const QSize board = m_session->Board().size();
+    const int asked = m_enlarged->WindowScale();
+    const int fits = std::min(asked, ScaledBoard::FullScreenScale(board, area.size()));
+    if (fits < asked) {
+        std::fprintf(stderr,
+                     "fareboard: the board at scale %d (%d x %d) does not fit the screen's %d x %d;"
+                     " shown at scale %d\n",
+                     asked, board.width() * asked, board.height() * asked, area.width(),
+                     area.height(), fits);
+        m_enlarged->SetWindowScale(fits);
+    }
+    QRect window(at, m_enlarged->size());
+    window.moveLeft(
+        std::max(area.left(), std::min(window.left(), area.right() + 1 - window.width())));
+    window.moveTop(
+        std::max(area.top(), std::min(window.top(), area.bottom() + 1 - window.height())));
+    m_enlarged->move(window.topLeft());
+}
+
 void Program::togglePanel()
 {
     frmCtl &panel = m_session->Panel();
     panel.setVisible(!panel.isVisible());
-    if (panel.isVisible())
-        panel.raise();
+    if (!panel.isVisible())
+        return;
+    panel.raise();
+    // Back from the whole screen, the panel's place may lie over the enlarged window.
+    if (m_enlarged && !m_enlarged->FullScreen() && m_enlarged->WindowScale() > 1
+        && panel.frameGeometry().intersects(m_enlarged->frameGeometry()))
+        panel.Placement().PlaceClearOfEnlargedBoard();
 }
 
 } // namespace fb

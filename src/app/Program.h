@@ -4,6 +4,9 @@
 #include "app/Session.h"
 #include "platform/Clock.h"
 
+#include <QRect>
+
+#include <functional>
 #include <memory>
 
 namespace fb {
@@ -23,6 +26,12 @@ public:
 
     // The board's start-up, then what the options add to it.
     void Start();
+    // The room for windows on the screen at a point; the screen's available area unless a test
+    // gives another, before Start().
+    void SetScreenArea(std::function<QRect(const QPoint &)> area)
+    {
+        m_screenArea = std::move(area);
+    }
 
     Session &Running() { return *m_session; }
     // The enlarged board, when the options ask for one.
@@ -30,6 +39,8 @@ public:
 
 private:
     void typeRoute();
+    // Lowers the enlarged board's scale to the largest its screen holds and keeps it there.
+    void fitEnlargedBoard();
     void togglePanel();
 
     ProgramOptions m_options;
@@ -37,6 +48,7 @@ private:
     std::unique_ptr<SilentAudioOut> m_silence;
     std::unique_ptr<Session> m_session;
     std::unique_ptr<ScaledBoard> m_enlarged;
+    std::function<QRect(const QPoint &)> m_screenArea;
 };
 
 } // namespace fb

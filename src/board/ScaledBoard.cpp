@@ -80,6 +80,16 @@ void ScaledBoard::SetFullScreen(bool on)
     fitToScreen();
 }
 
+void ScaledBoard::SetWindowScale(int scale)
+{
+    m_windowScale = std::clamp(scale, 1, 4);
+    if (m_fullScreen)
+        return;
+    m_shownScale = m_windowScale;
+    setFixedSize(m_board.size() * m_windowScale);
+    fitToScreen();
+}
+
 int ScaledBoard::FullScreenScale(const QSize &board, const QSize &screen)
 {
     if (board.isEmpty())

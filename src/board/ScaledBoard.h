@@ -22,6 +22,9 @@ public:
     ~ScaledBoard() override;
 
     void SetFullScreen(bool on);
+    // The scale of the window, 1..4, as the constructor takes it.
+    void SetWindowScale(int scale);
+    int WindowScale() const { return m_windowScale; }
     bool FullScreen() const { return m_fullScreen; }
     // The scale the board is drawn at now.
     int Scale() const { return m_shownScale; }

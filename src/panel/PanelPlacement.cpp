@@ -40,10 +40,44 @@ QPoint PanelPlacement::FramePlace(const QRect &frame, const QRect &client, const
     return moved.topLeft();
 }
 
-void PanelPlacement::request(bool atCorner)
+std::optional<QPoint> PanelPlacement::ClearPlace(const QRect &frame, const QRect &board,
+                                                 const QRect &screen)
+{
+    auto within = [](int at, int low, int high) { return std::max(low, std::min(at, high)); };
+    const int left = within(board.left(), screen.left(), screen.right() + 1 - frame.width());
+    const int top = within(board.top(), screen.top(), screen.bottom() + 1 - frame.height());
+    const QPoint candidates[] = {
+        {left, board.bottom() + 1},
+        {board.right() + 1, top},
+        {board.left() - frame.width(), top},
+        {left, board.top() - frame.height()},
+    };
+    for (const QPoint &at : candidates) {
+        const QRect moved(at, frame.size());
+        if (screen.contains(moved) && !moved.intersects(board))
+            return at;
+    }
+    return std::nullopt;
+}
+
+QPoint PanelPlacement::CornerPlace() const
+{
+    const QWindow *window = m_panel.windowHandle();
+    const QScreen *screen = window ? window->screen() : m_panel.screen();
+    const QMargins margins = window ? window->frameMargins() : QMargins();
+    const QRect client = m_panel.geometry();
+    const QRect frame = client.marginsAdded(margins);
+    if (!screen)
+        return client.topLeft();
+    return FramePlace(frame, client, QRect(), screen->availableGeometry(), true)
+        + QPoint(margins.left(), margins.top());
+}
+
+void PanelPlacement::request(bool atCorner, bool clearOfEnlarged)
 {
     m_pending = true;
     m_atCorner = atCorner;
+    m_clearOfEnlarged = clearOfEnlarged;
     QWindow *window = m_panel.windowHandle();
     if (!window)
         return; // placed when it is shown and framed
@@ -74,10 +108,19 @@ void PanelPlacement::apply()
     const QMargins margins = window->frameMargins();
     const QRect client = window->geometry();
     const QRect frame = client.marginsAdded(margins);
-    const QPoint place = FramePlace(frame, client, m_boardFrame ? m_boardFrame() : QRect(),
-                                    screen->availableGeometry(), m_atCorner);
+    const QRect board = m_boardFrame ? m_boardFrame() : QRect();
+    std::optional<QPoint> clear;
+    if (m_clearOfEnlarged)
+        clear = ClearPlace(frame, board, screen->availableGeometry());
+    const QPoint place = clear
+        ? *clear
+        : FramePlace(frame, client, board, screen->availableGeometry(), m_atCorner);
+    const QPoint inside = place + QPoint(margins.left(), margins.top());
+    m_chosen.reset();
+    if (clear)
+        m_chosen = inside;
     if (place != frame.topLeft())
-        m_panel.setGeometry(QRect(place + QPoint(margins.left(), margins.top()), client.size()));
+        m_panel.setGeometry(QRect(inside, client.size()));
 }
 
 } // namespace fb

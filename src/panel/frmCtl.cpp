@@ -251,14 +251,20 @@ CtrlDataInfo frmCtl::GetCtrlDataInfo() const
     d.PreviewOpen = Check4->isChecked() ? 1 : 0;
     // The inside of the window: its frame may not be known yet when the position is restored
     // at start-up, and a frame-based value would creep by the title bar's height every run.
-    d.PanelLeft = geometry().x() * 15;
-    d.PanelTop = geometry().y() * 15;
+    QPoint place = geometry().topLeft();
+    // Where the program put the panel for an enlarged board is not the operator's place: the
+    // one it had before is kept, until the operator drags it elsewhere.
+    if (m_placement->ChosenPlace() == place)
+        place = m_ownPlace ? *m_ownPlace : m_placement->CornerPlace();
+    d.PanelLeft = place.x() * 15;
+    d.PanelTop = place.y() * 15;
     return d;
 }
 
 void frmCtl::SetPanelPosition(int32_t left, int32_t top)
 {
-    setGeometry(QRect(QPoint(left / 15, top / 15), size()));
+    m_ownPlace = QPoint(left / 15, top / 15);
+    setGeometry(QRect(*m_ownPlace, size()));
     m_placement->KeepClearOfBoard();
 }
 

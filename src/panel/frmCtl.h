@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -182,6 +183,7 @@ private:
     PanelPlacement *m_placement = nullptr;
     QButtonGroup m_backlightGroup;
     QLabel *Label4 = nullptr;
+    std::optional<QPoint> m_ownPlace; // the place restored from the settings
 };
 
 } // namespace fb

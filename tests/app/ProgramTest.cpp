@@ -39,6 +39,7 @@ protected:
         if (options.settingsFile.isEmpty())
             options.settingsFile = settingsFile();
         auto program = std::make_unique<Program>(options, seams);
+        program->SetScreenArea([this](const QPoint &) { return screenArea; });
         program->Start();
         QApplication::processEvents(); // the route is typed once the start-up is over
         return program;
@@ -48,6 +49,7 @@ protected:
 
     test::TempDir data;
     test::TempDir dir;
+    QRect screenArea {0, 0, 1600, 1000};
 };
 
 // As an operator types it, with the panel's own rules: five route digits at most, and the
@@ -145,6 +147,86 @@ TEST_F(ProgramTest, EnlargedBoardTakesTheKeysAndF12HidesThePanel)
     EXPECT_EQ(program->Running().Route().CurStop + 1, 3);
     QTest::keyClick(view, Qt::Key_F12);
     EXPECT_FALSE(panel.isVisible());
+    QTest::keyClick(view, Qt::Key_F12);
+    EXPECT_TRUE(panel.isVisible());
+}
+
+IniImage savedSettings(Session &s, const QString &file)
+{
+    s.SaveSettings();
+    const IniDecodeResult saved = DecodeIni(test::Slurp(file.toStdString()));
+    EXPECT_FALSE(saved.Error);
+    return saved.Image;
+}
+
+// The panel's place saved under the board at its own size, as the sample's.
+TEST_F(ProgramTest, AnEnlargedBoardKeepsThePanelClearAndItsSavedPlace)
+{
+    {
+        auto first = start({});
+        first->Running().Panel().SetPanelPosition(0, 262 * 15);
+        savedSettings(first->Running(), settingsFile());
+    }
+    ProgramOptions options;
+    options.scale = 2;
+    auto program = start(options);
+    frmCtl &panel = program->Running().Panel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QApplication::processEvents();
+    EXPECT_FALSE(panel.frameGeometry().intersects(program->Enlarged()->frameGeometry()));
+    EXPECT_TRUE(screenArea.contains(panel.frameGeometry()));
+    IniImage saved = savedSettings(program->Running(), settingsFile());
+    EXPECT_EQ(saved.Ctrl.PanelLeft, 0);
+    EXPECT_EQ(saved.Ctrl.PanelTop, 262 * 15) << "the place chosen for the enlarged board";
+
+    // A place the operator drags the panel to is saved.
+    panel.setGeometry(QRect(QPoint(900, 600), panel.size()));
+    saved = savedSettings(program->Running(), settingsFile());
+    EXPECT_EQ(saved.Ctrl.PanelLeft, 900 * 15);
+    EXPECT_EQ(saved.Ctrl.PanelTop, 600 * 15);
+}
+
+TEST_F(ProgramTest, AScaleTheScreenCannotHoldIsLowered)
+{
+    struct Case
+    {
+        int scale;
+        QRect area;
+        QSize window;
+        bool told;
+    };
+    const Case cases[] = {
+        {3, {0, 0, 1600, 1000}, {1380, 496}, true},
+        {4, {0, 0, 2800, 900}, {2070, 744}, true},
+        {2, {0, 0, 1380, 496}, {1380, 496}, false},
+        {2, {0, 0, 1379, 1000}, {690, 248}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.scale);
+        screenArea = c.area;
+        ProgramOptions options;
+        options.scale = c.scale;
+        testing::internal::CaptureStderr();
+        auto program = start(options);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(program->Enlarged()->size(), c.window);
+        EXPECT_EQ(told.find("does not fit") != std::string::npos, c.told) << told;
+        EXPECT_TRUE(c.area.contains(program->Enlarged()->geometry()));
+    }
+}
+
+TEST_F(ProgramTest, FullScreenStartsWithThePanelHidden)
+{
+    ProgramOptions options;
+    options.fullScreen = true;
+    auto program = start(options);
+    ScaledBoard *view = program->Enlarged();
+    ASSERT_NE(view, nullptr);
+    frmCtl &panel = program->Running().Panel();
+    EXPECT_TRUE(view->FullScreen());
+    EXPECT_FALSE(panel.isVisible());
+    QApplication::setActiveWindow(view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
     QTest::keyClick(view, Qt::Key_F12);
     EXPECT_TRUE(panel.isVisible());
 }

@@ -44,5 +44,31 @@ TEST(PanelPlacement, FrameOnTheScreenAndClearOfTheBoard)
               QPoint(0, 400 - 194));
 }
 
+// Where the panel's frame (355 x 194) goes beside a board enlarged on a 1600 x 1000 screen.
+TEST(PanelPlacement, ClearOfAnEnlargedBoardWhereTheScreenHasRoom)
+{
+    const QRect screen(0, 0, 1600, 1000);
+    const QRect frame(0, 262, 355, 194);
+    struct Case
+    {
+        const char *what;
+        QRect board;
+        std::optional<QPoint> place;
+    };
+    const Case cases[] = {
+        {"below", {0, 0, 1380, 496}, QPoint(0, 496)},
+        {"below, kept on the screen", {1400, 0, 1380, 496}, QPoint(1600 - 355, 496)},
+        {"to the right", {0, 0, 1200, 900}, QPoint(1200, 0)},
+        {"to the left", {400, 100, 1200, 900}, QPoint(45, 100)},
+        {"above", {0, 300, 1600, 700}, QPoint(0, 106)},
+        {"no room: none", {0, 0, 1500, 900}, std::nullopt},
+        {"the whole screen: none", screen, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PanelPlacement::ClearPlace(frame, c.board, screen), c.place);
+    }
+}
+
 } // namespace
 } // namespace fb
