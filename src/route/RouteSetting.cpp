@@ -44,6 +44,8 @@ void RouteOperation::Command1_Click(int16_t index)
 
         m_deps.tape.LoadTape(tapeDir, routeFile);
         loadFareFile(JoinFolder(fareDir, routeFile + ".hy3"));
+        // A bus that starts further along has passed the announcements before its stop.
+        m_deps.tape.PlaceForStop(static_cast<int16_t>(route.CurStop + 1));
 
         BoardView &board = m_deps.board;
         board.SetChimei("系統選別中");

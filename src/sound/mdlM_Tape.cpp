@@ -184,6 +184,18 @@ void mdlM_Tape::SetTapePos(int32_t pos)
     prepareNeighbours();
 }
 
+void mdlM_Tape::PlaceForStop(int16_t row)
+{
+    int32_t stepsBefore = row - 1;
+    int32_t pos = 0;
+    while (stepsBefore > 0 && pos < m_tapeCount) {
+        ++pos;
+        if (GetTapeStepFlag(pos) == 1)
+            --stepsBefore;
+    }
+    SetTapePos(pos);
+}
+
 int16_t mdlM_Tape::GetTapeStepFlag(int32_t pos) const
 {
     const TapeRecord *record = line(pos);

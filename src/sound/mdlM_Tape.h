@@ -43,6 +43,7 @@ public:
     // Puts the tape at line pos (0: before the first line), kept within the tape, without a
     // sound or a word.
     void SetTapePos(int32_t pos);
+    void PlaceForStop(int16_t row) override;
     int32_t GetTapeCount() const { return m_tapeCount; }
     int16_t GetTapeStepFlag(int32_t pos) const;
     int16_t GetTapeSoundFlag(int32_t pos) const;

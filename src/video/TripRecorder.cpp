@@ -68,7 +68,6 @@ void TripRecorder::record()
     if (last < first || last > route.StopCount)
         throw TripRefused("--to must be a stop from " + std::to_string(first) + " to "
                           + std::to_string(route.StopCount));
-    putTape();
     drive(last);
     waitForSpeech();
     expectEnd(0);
@@ -125,21 +124,6 @@ void TripRecorder::setRoute()
     const mdlM_Tape &tape = m_session->TapeModule();
     if (tape.GetTapeCount() > 0 && !tape.TtsAvailable())
         m_warnings.push_back("the announcements are not spoken: " + m_speech.Problem());
-}
-
-// The tape of a trip from the first stop, wound on past the lines that would have stepped
-// the bus to the starting stop, so that the next "送り" announces the stop after it.
-void TripRecorder::putTape()
-{
-    mdlM_Tape &tape = m_session->TapeModule();
-    int stepsBefore = row() - 1;
-    int32_t pos = 0;
-    while (stepsBefore > 0 && pos < tape.GetTapeCount()) {
-        ++pos;
-        if (tape.GetTapeStepFlag(pos) == 1)
-            --stepsBefore;
-    }
-    tape.SetTapePos(pos);
 }
 
 void TripRecorder::drive(int lastRow)

@@ -59,7 +59,6 @@ private:
     void record();
     void setUp();
     void setRoute();
-    void putTape();
     void drive(int lastRow);
     void step();
     void waitForSpeech();

@@ -54,8 +54,8 @@ TEST_F(ChannelCommands, EachCommandDoesWhatThePanelsButtonDoes)
         std::function<void(RoutedSession &)> press;
     };
     const Step steps[] = {
-        {R"({"cmd":"route","route":"12","section":3})",
-         [](RoutedSession &h) { h.typeRoute("12", "3"); }},
+        {R"({"cmd":"route","route":"12","section":2})",
+         [](RoutedSession &h) { h.typeRoute("12", "2"); }},
         {R"({"cmd":"next"})", [](RoutedSession &h) { h.panel().Command2[1]->click(); }},
         {R"({"cmd":"next"})", [](RoutedSession &h) { h.panel().Command2[1]->click(); }},
         {R"({"cmd":"back"})", [](RoutedSession &h) { h.panel().Command2[0]->click(); }},
@@ -101,8 +101,8 @@ TEST_F(ChannelCommands, EachCommandDoesWhatThePanelsButtonDoes)
     EXPECT_EQ(last.fares[0], "1001");
     EXPECT_EQ(last.backlight, 2);
     EXPECT_EQ(f.s.speech,
-              (std::vector<std::string> {"stop", "speak:one", "state", "stop", "speak:two", "state",
-                                         "stop", "speak:one", "state", "stop"}));
+              (std::vector<std::string> {"stop", "speak:three", "state", "stop", "speak:two",
+                                         "state", "stop"}));
 }
 
 TEST_F(ChannelCommands, MessagesComeBackAsErrorsAndNoBoxIsShown)

@@ -47,11 +47,11 @@ TEST_F(FbtoolControl, PrintsTheReplyOnOneLineAndExitsByIt)
         QJsonValue value;
     };
     const Case cases[] = {
-        {{QStringLiteral("route"), QStringLiteral("12"), QStringLiteral("3")}, 0, "row", 3},
-        {{QStringLiteral("next")}, 0, "row", 4},
+        {{QStringLiteral("route"), QStringLiteral("12"), QStringLiteral("2")}, 0, "row", 2},
+        {{QStringLiteral("next")}, 0, "row", 3},
         {{QStringLiteral("late-night"), QStringLiteral("on")}, 0, "lateNight", true},
         {{QStringLiteral("backlight"), QStringLiteral("2")}, 0, "backlight", 2},
-        {{QStringLiteral("tape"), QStringLiteral("next")}, 0, "tapePos", 1},
+        {{QStringLiteral("tape"), QStringLiteral("next")}, 0, "tapePos", 3},
         {{QStringLiteral("state")}, 0, "stopCount", 10},
         {{QStringLiteral("backlight"), QStringLiteral("7")},
          1,

@@ -52,6 +52,7 @@ TEST_F(RouteSetting, RefusalsShowTheirMessageAndKeepTheLoadedRoute)
         if (c.file)
             writeRoute("7", *c.file);
 
+        const size_t placed = tape.placements.size();
         setRoute("00007", c.section);
 
         ASSERT_EQ(msgBox.shown.size(), 1u);
@@ -65,6 +66,7 @@ TEST_F(RouteSetting, RefusalsShowTheirMessageAndKeepTheLoadedRoute)
         EXPECT_EQ(m.buttons, MsgButtons::Ok);
         EXPECT_EQ(route.RouteNo, "00007");
         EXPECT_EQ(tape.loads.back(), "7tp.csv"); // the tape is loaded before the file is tried
+        EXPECT_EQ(tape.placements.size(), placed) << "placed only once the file is taken";
         EXPECT_TRUE(board.log.empty()); // no lamp test, no refresh
         EXPECT_EQ(std::filesystem::exists(dir.file("7.hy3")), c.file.has_value());
         // The previous route is still in the table, and its position with it.
@@ -110,6 +112,7 @@ TEST_F(RouteSetting, RunsItsStepsInOrder)
     EXPECT_TRUE(msgBox.shown.empty());
     EXPECT_EQ(sound.plays, (std::vector<test::FakeSoundPlayer::Play> {{"set.wav", "S1", 0, 0}}));
     EXPECT_EQ(tape.loads, std::vector<std::string> {"/tapes/12tp.csv"});
+    EXPECT_EQ(tape.placements, std::vector<int16_t> {5});
     EXPECT_EQ(waiter.sleeps, std::vector<int> {3000});
     EXPECT_TRUE(litDuringPause);
     EXPECT_EQ(route.StopCount, 10);

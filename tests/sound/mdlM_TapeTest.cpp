@@ -293,6 +293,36 @@ TEST_F(TapeTest, TheEngineIsToldTheLinesOfTheNextSteps)
     }
 }
 
+// A bus set at a later stop has passed the lines that stepped it there, a welcome before them
+// included; the next "送り" speaks the line after them, or nothing past the end.
+TEST_F(TapeTest, PlacedForAStopAfterTheLinesThatSteppedTheBusThere)
+{
+    write("12tp.csv",
+          "ようこそ,0,0\r\n次は二番,1,0\r\nお忘れ物,0,0\r\n次は三番,1,0\r\n終点です,0,0\r\n");
+    struct Case
+    {
+        int16_t row;
+        int32_t pos;
+        std::vector<std::string> next; // what "送り" then says
+    };
+    const Case cases[] = {
+        {1, 0, {"ようこそ"}}, {2, 2, {"お忘れ物"}},
+        {3, 4, {"終点です"}}, {4, 5, {}}, // fewer stepping lines than stops passed: at the end
+        {300, 5, {}},
+    };
+    auto &t = tape();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.row);
+        t.LoadTape(folder, "12");
+        t.TapeNext();
+        t.PlaceForStop(c.row);
+        EXPECT_EQ(t.GetTapePos(), c.pos);
+        calls.clear();
+        t.TapeNext();
+        EXPECT_EQ(spoken(), c.next);
+    }
+}
+
 TEST_F(TapeTest, ByFlagSoundsOutsideOneToThreeAreSilent)
 {
     write("12tp.csv", "a,0,4\r\nb,0,0\r\nc,0,-1\r\n");

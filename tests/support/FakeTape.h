@@ -15,9 +15,11 @@ public:
     {
         loads.push_back(folder + route + "tp.csv");
     }
+    void PlaceForStop(int16_t row) override { placements.push_back(row); }
     bool TtsAvailable() const override { return ttsAvailable; }
 
     std::vector<std::string> loads;
+    std::vector<int16_t> placements;
     bool ttsAvailable = true;
 };
 
