@@ -1,6 +1,7 @@
 #include "RouteRules.h"
 
 #include <cctype>
+#include <filesystem>
 #include <limits>
 
 namespace fb {
@@ -25,6 +26,13 @@ std::string leadingDigits(const std::string &text)
 }
 
 } // namespace
+
+std::string NoRouteDataText(const std::string &path)
+{
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(std::filesystem::u8path(path), ec);
+    return std::string(NoRouteDataMessage) + "\r\n" + (ec ? path : full.u8string());
+}
 
 std::string RouteFileName(const std::string &routeNo)
 {

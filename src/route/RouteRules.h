@@ -13,6 +13,9 @@ extern const char *const NoRouteDataMessage;
 extern const char *const ZeroCountMessage;
 extern const char *const SectionTooLargeMessage;
 
+// The missing-route message with the file looked for on a line of its own, as a full path so
+// that a relative folder says where it was looked for.
+std::string NoRouteDataText(const std::string &path);
 // The numeric value of a digit text as the file name: "00012" gives "12", "" gives "0".
 // Only the leading digits count, so nothing but digits ever reaches the path.
 std::string RouteFileName(const std::string &routeNo);

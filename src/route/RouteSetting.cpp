@@ -88,7 +88,7 @@ void RouteOperation::loadFareFile(const std::string &path)
 
     if (const auto error = TestFareFile(path)) {
         if (error->Number() == ErrorNumber::FileNotFound)
-            throw Refusal {NoRouteDataMessage};
+            throw Refusal {NoRouteDataText(path)};
         throw *error;
     }
 

@@ -62,10 +62,10 @@ TEST_F(SessionRoute, RefusedSettingsShowTheirMessage)
     {
         const char *route;
         const char *section;
-        const char *message;
+        std::string message;
     };
     const Case cases[] = {
-        {"00099", "005", "指定した系統のデータがありません..."},
+        {"00099", "005", "指定した系統のデータがありません...\r\n" + dir.file("99.hy3")},
         {"00012", "010",
          "指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."},
     };

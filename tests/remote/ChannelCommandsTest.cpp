@@ -125,7 +125,7 @@ TEST_F(ChannelCommands, MessagesComeBackAsErrorsAndNoBoxIsShown)
     };
     const Case cases[] = {
         {R"({"cmd":"route","route":"99","section":1,"id":1})",
-         "指定した系統のデータがありません..."},
+         "指定した系統のデータがありません...\r\n" + f.folder.dir.file("99.hy3")},
         {R"({"cmd":"route","route":"12","section":10,"id":2})",
          "指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."},
         {R"({"cmd":"backlight","mode":1,"id":3})", hand.msgBox.shown[0].text},
@@ -143,7 +143,8 @@ TEST_F(ChannelCommands, MessagesComeBackAsErrorsAndNoBoxIsShown)
     // The operator's own press still gets its box.
     f.s.typeRoute("99", "1");
     ASSERT_EQ(f.s.msgBox.shown.size(), 1u);
-    EXPECT_EQ(f.s.msgBox.shown[0].text, "指定した系統のデータがありません...");
+    EXPECT_EQ(f.s.msgBox.shown[0].text,
+              "指定した系統のデータがありません...\r\n" + f.folder.dir.file("99.hy3"));
 }
 
 TEST_F(ChannelCommands, RefusedExactlyWhereThePanelsControlIsDisabled)

@@ -60,7 +60,8 @@ TEST_F(FbtoolControl, PrintsTheReplyOnOneLineAndExitsByIt)
         {{QStringLiteral("route"), QStringLiteral("99"), QStringLiteral("1")},
          1,
          "error",
-         QStringLiteral("指定した系統のデータがありません...")},
+         QString::fromStdString("指定した系統のデータがありません...\r\n"
+                                + f.folder.dir.file("99.hy3"))},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());

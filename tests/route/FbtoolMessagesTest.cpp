@@ -42,8 +42,7 @@ TEST_F(FbtoolMessages, WrongFilesAreNamedAndFoldersSaidToBeFolders)
         {"hy3 check " + quoted("12.hy3"),
          "指定した系統のデータがありません... (" + dir.file("12.hy3") + " not found)\n"},
         {"render --data " + quoted("") + " --route 12 --section 1 --out " + quoted("b.png"),
-         "fbtool render: 指定した系統のデータがありません... (" + dir.file("12.hy3")
-             + " not found)\n"},
+         "fbtool render: 指定した系統のデータがありません...\n" + dir.file("12.hy3") + "\n"},
         {"in4 dump " + quoted("folder"),
          "fbtool in4: " + folder + " is a folder, not a settings file\n"},
         {"tape check " + quoted("folder"), folder + ": is a folder, not an announcement file\n"},

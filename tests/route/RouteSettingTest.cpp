@@ -25,7 +25,8 @@ TEST_F(RouteSetting, RefusalsShowTheirMessageAndKeepTheLoadedRoute)
         bool exact;
     };
     const Case cases[] = {
-        {"missing file", std::nullopt, "1", NoRouteDataMessage, true},
+        {"missing file", std::nullopt, "1",
+         "指定した系統のデータがありません...\r\n" + dir.file("7.hy3"), true},
         {"count 0", Hy3Builder().count(0), "1", ZeroCountMessage, true},
         {"section equal to the count", Hy3Builder().numberedStops(3), "3", SectionTooLargeMessage,
          true},

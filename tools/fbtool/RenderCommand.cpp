@@ -9,7 +9,6 @@
 #include "controls/ChimeiCtl_B.h"
 #include "controls/M_Degit.h"
 #include "panel/frmCtl.h"
-#include "platform/ExecutablePath.h"
 #include "resources/FontMap.h"
 #include "route/RouteRules.h"
 
@@ -20,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
@@ -32,19 +32,20 @@ public:
     fb::MsgResult Show(const std::string &text, const std::string &, fb::MsgIcon,
                        fb::MsgButtons buttons) override
     {
-        std::string oneLine = text;
-        for (char &c : oneLine)
-            if (c == '\r' || c == '\n')
-                c = ' ';
-        std::cerr << "fbtool render: " << oneLine;
-        if (text == fb::NoRouteDataMessage && !lookedFor.empty())
-            std::cerr << " (" << lookedFor << " not found)";
-        std::cerr << "\n";
+        std::string lines = text;
+        // The file a missing route was looked for keeps its line; other messages take one.
+        if (text.rfind(fb::NoRouteDataMessage, 0) == 0) {
+            for (size_t at = 0; (at = lines.find("\r\n", at)) != std::string::npos;)
+                lines.replace(at, 2, "\n");
+        } else {
+            std::replace(lines.begin(), lines.end(), '\r', ' ');
+            std::replace(lines.begin(), lines.end(), '\n', ' ');
+        }
+        std::cerr << "fbtool render: " << lines << "\n";
         ++shown;
         return buttons == fb::MsgButtons::Ok ? fb::MsgResult::Ok : fb::MsgResult::No;
     }
     int shown = 0;
-    std::string lookedFor; // the fare data file of the route being set
 };
 
 // Nobody watches the lamp test: pauses end at once, sounds are waited for.
@@ -208,7 +209,6 @@ int render(const RenderOptions &o)
     panel.Check2->setChecked(o.lateNight);
     select(panel.List2, o.route);
     select(panel.List3, o.section);
-    msgBox.lookedFor = fb::JoinFolder(o.dataDir, fb::RouteFileName(o.route) + ".hy3");
     panel.Command1_Click(0);
     if (msgBox.shown)
         return 1;
