@@ -1,6 +1,8 @@
 // fbtool chimei: renders the stop-name display to a picture.
 #include "Command.h"
+#include "CommandParser.h"
 #include "OffscreenApp.h"
+#include "OptionValues.h"
 
 #include "controls/ChimeiCtl_B.h"
 #include "platform/Clock.h"
@@ -11,35 +13,41 @@
 #include <QPixmap>
 
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
 namespace {
 
-int toInt(const std::string &text, const char *what)
+int number(const fb::tool::CommandParser &parser, const std::string &name, int fallback,
+           int low = std::numeric_limits<int>::min(), int high = std::numeric_limits<int>::max())
 {
-    size_t used = 0;
-    const int value = std::stoi(text, &used);
-    if (used != text.size())
-        throw std::invalid_argument(std::string("bad ") + what + ": " + text);
-    return value;
+    std::string text;
+    return parser.Take(name, text) ? fb::tool::WholeNumberOption("--" + name, text, low, high)
+                                   : fallback;
 }
 
-int run(const std::vector<std::string> &arguments)
+int render(const std::vector<std::string> &args)
 {
-    std::vector<std::string> args = arguments;
-    std::string value;
-    int advanceMs = 0, mode = 2, fontMode = 0, scale = 1;
-    if (fb::tool::TakeOption(args, "--advance", value))
-        advanceMs = toInt(value, "--advance");
-    if (fb::tool::TakeOption(args, "--mode", value))
-        mode = toInt(value, "--mode");
-    if (fb::tool::TakeOption(args, "--font-mode", value))
-        fontMode = toInt(value, "--font-mode");
-    if (fb::tool::TakeOption(args, "--scale", value))
-        scale = toInt(value, "--scale");
-    const bool bold = fb::tool::TakeFlag(args, "--bold");
-    if (args.size() != 3 || args[0] != "render" || scale < 1 || scale > 8)
+    fb::tool::CommandParser parser("chimei render",
+                                   "Draws the stop-name display showing TEXT to a picture and "
+                                   "prints where its strip stands.");
+    parser.AddOption("advance", "MS", "Lets the scroll run MS milliseconds first.");
+    parser.AddOption("mode", "N", "The display's mode (2).");
+    parser.AddOption("font-mode", "N", "The font: 0 gothic, 1 mincho (0).");
+    parser.AddFlag("bold", "Bold strokes.");
+    parser.AddOption("scale", "N", "Draws at N times the size, 1 to 8 (1).");
+    parser.AddArgument("TEXT", "The stop name.");
+    parser.AddArgument("OUT.png", "The picture to write.");
+    if (!parser.Parse(args))
+        return 0;
+    const int advanceMs = number(parser, "advance", 0);
+    const int mode = number(parser, "mode", 2);
+    const int fontMode = number(parser, "font-mode", 0);
+    const int scale = number(parser, "scale", 1, 1, 8);
+    const bool bold = parser.IsSet("bold");
+    const std::vector<std::string> arguments = parser.Arguments();
+    if (arguments.size() != 2)
         throw std::invalid_argument("usage: fbtool chimei render TEXT OUT.png [options]");
 
     const fb::tool::OffscreenApp app(scale);
@@ -51,16 +59,25 @@ int run(const std::vector<std::string> &arguments)
     chimei.SetMode(static_cast<int16_t>(mode));
     chimei.SetFontMode(static_cast<int16_t>(fontMode));
     chimei.SetFontBold(bold);
-    chimei.SetChimei(QString::fromStdString(args[1]));
+    chimei.SetChimei(QString::fromStdString(arguments[0]));
     chimei.AdvanceScroll(advanceMs);
     const QPixmap picture = chimei.grab();
-    if (!picture.save(QString::fromStdString(args[2]))) {
-        std::cerr << "fbtool chimei: cannot write " << args[2] << "\n";
+    if (!picture.save(QString::fromStdString(arguments[1]))) {
+        std::cerr << "fbtool chimei: cannot write " << arguments[1] << "\n";
         return 1;
     }
     std::cout << "top " << chimei.StripTop() << (chimei.Scrolling() ? " scrolling" : " still")
               << "\n";
     return 0;
+}
+
+int run(const std::vector<std::string> &args)
+{
+    if (fb::tool::GroupHelp(args, "chimei"))
+        return 0;
+    if (args.empty() || args[0] != "render")
+        throw std::invalid_argument("usage: fbtool chimei render TEXT OUT.png [options]");
+    return render({args.begin() + 1, args.end()});
 }
 
 const fb::tool::CommandRegistration reg {

@@ -1,6 +1,8 @@
 // fbtool control: one command to a running fareboard over its control channel, the reply
 // printed as one line of JSON; `watch` prints the stop events until interrupted.
 #include "Command.h"
+#include "CommandParser.h"
+#include "OptionValues.h"
 
 #include "remote/RemoteListener.h"
 
@@ -11,6 +13,7 @@
 #include <QLocalSocket>
 
 #include <iostream>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -41,13 +44,11 @@ std::optional<bool> onOff(const std::string &word)
 
 std::optional<int> wholeNumber(const std::string &text)
 {
-    size_t used = 0;
-    try {
-        const int value = std::stoi(text, &used);
-        if (used == text.size())
-            return value;
-    } catch (const std::exception &) { }
-    return std::nullopt;
+    const std::optional<long> value = fb::tool::WholeNumber(text);
+    if (!value || *value < std::numeric_limits<int>::min()
+        || *value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 // The request for the command line, or none when it is no valid use.
@@ -136,10 +137,21 @@ bool isOk(const QByteArray &reply)
 
 int run(const std::vector<std::string> &given)
 {
-    std::vector<std::string> args = given;
+    fb::tool::CommandParser parser(
+        "control",
+        "Sends one command to a fareboard started with --control and prints the reply as one "
+        "line of JSON; watch prints the stop events until Ctrl+C.");
+    parser.AddOption("socket", "PATH",
+                     "The control socket (fareboard.sock in the runtime folder).");
+    parser.AddArgument("COMMAND",
+                       "route ROUTE [SECTION], next, back, clear on|off, late-night on|off, "
+                       "backlight 0|1|2, tape next|back, stop-tape, state or watch.",
+                       "COMMAND [ARGS...]");
+    if (!parser.Parse(given))
+        return 0;
     std::string path;
-    if (!fb::tool::TakeOption(args, "--socket", path))
-        path.clear();
+    parser.Take("socket", path);
+    const std::vector<std::string> args = parser.Arguments();
     const std::optional<QJsonObject> json = request(args);
     if (!json)
         return usage();

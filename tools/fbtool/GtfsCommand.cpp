@@ -1,5 +1,7 @@
 // fbtool gtfs: routes for the simulator from a GTFS-JP feed (a folder or a .zip).
 #include "Command.h"
+#include "CommandParser.h"
+#include "OptionValues.h"
 
 #include "gtfs/Feed.h"
 #include "gtfs/GtfsBuild.h"
@@ -12,7 +14,6 @@
 #include "sound/ReadingsFile.h"
 #include "sound/TapeWriter.h"
 
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -29,17 +30,6 @@ const char *const BuildUsage
       "[--tape-out DIR] [--from K] [--to M] [--missing-fare V] [--minutes-column C] "
       "[--next-text T] [--last-text T]";
 
-// A whole number of the option within min..max.
-int number(const std::string &option, const std::string &text, int min, int max)
-{
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
-        throw std::invalid_argument(option + " takes a whole number from " + std::to_string(min)
-                                    + " to " + std::to_string(max) + ", not \"" + text + "\"");
-    return value;
-}
-
 std::unique_ptr<Feed> openFeed(const std::string &path)
 {
     std::string error;
@@ -49,10 +39,19 @@ std::unique_ptr<Feed> openFeed(const std::string &path)
     return feed;
 }
 
-int routes(std::vector<std::string> args)
+int routes(const std::vector<std::string> &given)
 {
+    CommandParser parser("gtfs routes",
+                         "Lists the stop patterns of a GTFS-JP feed, one tab-separated line each: "
+                         "its earliest trip, route, route name, headsign, direction, first "
+                         "departure, number of stops, number of trips, first stop -> last stop.");
+    parser.AddOption("route", "ROUTE_ID", "Only the patterns of this route.");
+    parser.AddArgument("FEED", "The feed: a folder or a .zip.");
+    if (!parser.Parse(given))
+        return 0;
     std::string route;
-    TakeOption(args, "--route", route);
+    parser.Take("route", route);
+    const std::vector<std::string> args = parser.Arguments();
     if (args.size() != 1)
         throw std::invalid_argument("usage: fbtool gtfs routes FEED [--route ROUTE_ID]");
     const auto feed = openFeed(args[0]);
@@ -80,28 +79,59 @@ fs::path folder(const std::string &option, const std::string &path)
     return fs::u8path(path);
 }
 
-int build(std::vector<std::string> args)
+// The options of gtfs build, shown in its usage.
+void addBuildOptions(CommandParser &parser)
 {
+    parser.AddOption("trip", "TRIP_ID", "The trip to build (required; gtfs routes lists them).");
+    parser.AddOption("route-number", "N",
+                     "The route number of the board, 0 to 99999: writes N.hy3 and Ntp.csv "
+                     "(required).");
+    parser.AddOption("out", "DIR", "The fare data folder (the current folder by default).");
+    parser.AddOption("tape-out", "DIR",
+                     "The announcement data folder, for Ntp.csv and readings.csv (--out's by "
+                     "default).");
+    parser.AddOption("from", "K", "Only the stops from the K-th of the trip (1-based).");
+    parser.AddOption("to", "M", "Only the stops up to the M-th of the trip.");
+    parser.AddOption("missing-fare", "V",
+                     "V (-1 is never doubled at night) where no fare rule covers a ride, "
+                     "instead of an error.");
+    parser.AddOption("minutes-column", "C",
+                     "The minutes from the trip's first departure into data column C (41..150).");
+    parser.AddOption("next-text", "T", "The announcement of the next stop, {name} for its name.");
+    parser.AddOption("last-text", "T", "The announcement of the last stop, {name} for its name.");
+}
+
+int build(const std::vector<std::string> &given)
+{
+    CommandParser parser("gtfs build",
+                         "Builds one trip of a GTFS-JP feed into a route of the board: N.hy3, "
+                         "Ntp.csv and the feed's kana readings in readings.csv.");
+    addBuildOptions(parser);
+    parser.AddArgument("FEED", "The feed: a folder or a .zip.");
+    if (!parser.Parse(given))
+        return 0;
     GtfsBuildOptions options;
     std::string routeNumber, out = ".", tapeOut, text;
-    const bool hasTrip = TakeOption(args, "--trip", options.tripId);
-    const bool hasNumber = TakeOption(args, "--route-number", routeNumber);
-    TakeOption(args, "--out", out);
-    const bool hasTapeOut = TakeOption(args, "--tape-out", tapeOut);
-    if (TakeOption(args, "--from", text))
-        options.from = number("--from", text, 1, 1000000);
-    if (TakeOption(args, "--to", text))
-        options.to = number("--to", text, 1, 1000000);
-    if (TakeOption(args, "--missing-fare", text))
-        options.missingFare = static_cast<int16_t>(number("--missing-fare", text, -32768, 32767));
-    if (TakeOption(args, "--minutes-column", text))
-        options.minutesColumn = number("--minutes-column", text, 41, 150);
-    TakeOption(args, "--next-text", options.nextText);
-    TakeOption(args, "--last-text", options.lastText);
+    const bool hasTrip = parser.Take("trip", options.tripId);
+    const bool hasNumber = parser.Take("route-number", routeNumber);
+    parser.Take("out", out);
+    const bool hasTapeOut = parser.Take("tape-out", tapeOut);
+    if (parser.Take("from", text))
+        options.from = WholeNumberOption("--from", text, 1, 1000000);
+    if (parser.Take("to", text))
+        options.to = WholeNumberOption("--to", text, 1, 1000000);
+    if (parser.Take("missing-fare", text))
+        options.missingFare
+            = static_cast<int16_t>(WholeNumberOption("--missing-fare", text, -32768, 32767));
+    if (parser.Take("minutes-column", text))
+        options.minutesColumn = WholeNumberOption("--minutes-column", text, 41, 150);
+    parser.Take("next-text", options.nextText);
+    parser.Take("last-text", options.lastText);
+    const std::vector<std::string> args = parser.Arguments();
     if (args.size() != 1 || !hasTrip || !hasNumber)
         throw std::invalid_argument(BuildUsage);
     const std::string route
-        = RouteFileName(std::to_string(number("--route-number", routeNumber, 0, 99999)));
+        = RouteFileName(std::to_string(WholeNumberOption("--route-number", routeNumber, 0, 99999)));
 
     const fs::path fareDir = folder("--out", out);
     const fs::path tapeDir = hasTapeOut ? folder("--tape-out", tapeOut) : fareDir;
@@ -137,6 +167,8 @@ int build(std::vector<std::string> args)
 
 int run(const std::vector<std::string> &args)
 {
+    if (GroupHelp(args, "gtfs"))
+        return 0;
     if (args.empty())
         throw std::invalid_argument("usage: fbtool gtfs routes|build ...");
     const std::vector<std::string> rest(args.begin() + 1, args.end());

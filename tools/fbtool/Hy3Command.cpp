@@ -1,5 +1,7 @@
 // fbtool hy3: reads fare data files as the simulator does, and converts them to and from CSV.
 #include "Command.h"
+#include "CommandParser.h"
+#include "OptionValues.h"
 
 #include "base/ShiftJis.h"
 #include "base/Utf8.h"
@@ -55,10 +57,19 @@ bool readFareFile(const std::string &path, const int16_t *section, std::vector<F
     return true;
 }
 
-int check(std::vector<std::string> args)
+int check(const std::vector<std::string> &given)
 {
+    CommandParser parser("hy3 check",
+                         "Reads a fare data file as the simulator does: prints the count, then one "
+                         "tab-separated line per stop (row, ticket number, name, the 40 fares).");
+    parser.AddOption("section", "N",
+                     "Applies the simulator's count checks to a route set at section N.");
+    parser.AddArgument("FILE", "The fare data file (.hy3).");
+    if (!parser.Parse(given))
+        return 0;
     std::string sectionText;
-    const bool withSection = TakeOption(args, "--section", sectionText);
+    const bool withSection = parser.Take("section", sectionText);
+    const std::vector<std::string> args = parser.Arguments();
     if (args.size() != 1)
         throw std::invalid_argument("usage: fbtool hy3 check FILE [--section N]");
     const int16_t section = withSection ? SectionOption(sectionText) : 0;
@@ -82,8 +93,15 @@ int check(std::vector<std::string> args)
     return 0;
 }
 
-int dump(const std::vector<std::string> &args)
+int dump(const std::vector<std::string> &given)
 {
+    CommandParser parser("hy3 dump",
+                         "Writes a fare data file as UTF-8 CSV to standard output: one row per "
+                         "stop with its name, ticket number and 150 data cells.");
+    parser.AddArgument("FILE", "The fare data file (.hy3).");
+    if (!parser.Parse(given))
+        return 0;
+    const std::vector<std::string> args = parser.Arguments();
     if (args.size() != 1)
         throw std::invalid_argument("usage: fbtool hy3 dump FILE");
     std::vector<FareRecord> records;
@@ -114,9 +132,19 @@ int lineAt(const std::string &bytes, size_t offset)
 
 int build(const std::vector<std::string> &given)
 {
-    std::vector<std::string> args = given;
+    CommandParser parser("hy3 build",
+                         "Makes a fare data file from a CSV of one row per stop: name, ticket "
+                         "number, data columns 1 to 150.");
+    parser.AddOption("encoding", "utf-8|cp932",
+                     "The CSV's encoding: utf-8 (the default), or cp932 for a file saved as "
+                     "Shift-JIS.");
+    parser.AddArgument("CSV", "The fare CSV.");
+    parser.AddArgument("OUT", "The fare data file to write.");
+    if (!parser.Parse(given))
+        return 0;
     std::string encoding = "utf-8";
-    TakeOption(args, "--encoding", encoding);
+    parser.Take("encoding", encoding);
+    const std::vector<std::string> args = parser.Arguments();
     for (char &c : encoding)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (args.size() != 2 || (encoding != "utf-8" && encoding != "cp932"))
@@ -173,6 +201,8 @@ int build(const std::vector<std::string> &given)
 
 int run(const std::vector<std::string> &args)
 {
+    if (GroupHelp(args, "hy3"))
+        return 0;
     if (args.empty())
         throw std::invalid_argument("usage: fbtool hy3 check|dump|build ...");
     const std::vector<std::string> rest(args.begin() + 1, args.end());

@@ -1,5 +1,6 @@
 // fbtool in4: settings files.
 #include "Command.h"
+#include "CommandParser.h"
 
 #include "platform/Clock.h"
 #include "platform/FileReplacer.h"
@@ -13,22 +14,10 @@
 
 namespace {
 
-// A first settings file for the bundled sample: its folders, chimes and plain ticket, and a
-// scroll that looks like a real board. An existing file is never touched.
-int runSample(std::vector<std::string> args)
+// A first settings file for the bundled sample in folder: its folders, chimes and plain ticket,
+// and a scroll that looks like a real board.
+fb::IniImage sampleSettings(const std::string &folder)
 {
-    std::string dir;
-    if (args.size() != 4 || !fb::tool::TakeOption(args, "--data", dir) || args.size() != 2) {
-        std::cerr << "usage: fbtool in4 sample FILE --data DIR\n";
-        return 2;
-    }
-    const std::string &file = args[1];
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec))
-        return 0;
-    std::string folder = std::filesystem::absolute(dir, ec).lexically_normal().string();
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
     fb::IniImage image;
     fb::Settings &s = image.Options;
     s.FareDataDir = folder;
@@ -45,6 +34,33 @@ int runSample(std::vector<std::string> args)
     image.Ctrl.ScrollWait = 1500;
     image.Ctrl.PanelLeft = 0;
     image.Ctrl.PanelTop = 262 * 15; // under the board
+    return image;
+}
+
+// An existing file is never touched.
+int runSample(const std::vector<std::string> &args)
+{
+    fb::tool::CommandParser parser("in4 sample",
+                                   "Writes a first settings file for the sample route in DIR: its "
+                                   "folders, chimes and plain ticket. An existing file is kept.");
+    parser.AddOption("data", "DIR", "The sample's folder (required).");
+    parser.AddArgument("FILE", "The settings file to write.");
+    if (!parser.Parse(args))
+        return 0;
+    std::string dir;
+    const std::vector<std::string> arguments = parser.Arguments();
+    if (!parser.Take("data", dir) || arguments.size() != 1) {
+        std::cerr << "usage: fbtool in4 sample FILE --data DIR\n";
+        return 2;
+    }
+    const std::string &file = arguments[0];
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec))
+        return 0;
+    std::string folder = std::filesystem::absolute(dir, ec).lexically_normal().string();
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    const fb::IniImage image = sampleSettings(folder);
     try {
         fb::FileReplacer().Replace(file, fb::EncodeIni(image));
     } catch (const fb::FileWriteError &e) {
@@ -57,30 +73,52 @@ int runSample(std::vector<std::string> args)
     return 0;
 }
 
-int run(const std::vector<std::string> &args)
+int dump(const std::string &path)
 {
-    if (!args.empty() && args[0] == "sample")
-        return runSample(args);
-    if (args.size() != 2 || args[0] != "dump") {
-        std::cerr << "usage: fbtool in4 dump FILE\n";
-        return 2;
-    }
     std::error_code ec;
-    if (std::filesystem::is_directory(args[1], ec)) {
-        std::cerr << "fbtool in4: " << args[1] << " is a folder, not a settings file\n";
+    if (std::filesystem::is_directory(path, ec)) {
+        std::cerr << "fbtool in4: " << path << " is a folder, not a settings file\n";
         return 1;
     }
-    std::ifstream in(args[1], std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::cerr << "fbtool in4: cannot open " << args[1] << "\n";
+        std::cerr << "fbtool in4: cannot open " << path << "\n";
         return 1;
     }
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        std::cerr << "fbtool in4: cannot read " << args[1] << "\n";
+        std::cerr << "fbtool in4: cannot read " << path << "\n";
         return 1;
     }
-    return fb::DumpIni(bytes, args[1], std::cout, std::cerr);
+    return fb::DumpIni(bytes, path, std::cout, std::cerr);
+}
+
+int usage()
+{
+    std::cerr << "usage: fbtool in4 dump FILE\n";
+    return 2;
+}
+
+int runDump(const std::vector<std::string> &args)
+{
+    fb::tool::CommandParser parser("in4 dump", "Lists every field of a settings file.");
+    parser.AddArgument("FILE", "The settings file (.in4).");
+    if (!parser.Parse(args))
+        return 0;
+    const std::vector<std::string> arguments = parser.Arguments();
+    return arguments.size() == 1 ? dump(arguments[0]) : usage();
+}
+
+int run(const std::vector<std::string> &args)
+{
+    if (fb::tool::GroupHelp(args, "in4"))
+        return 0;
+    const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
+    if (!args.empty() && args[0] == "sample")
+        return runSample(rest);
+    if (!args.empty() && args[0] == "dump")
+        return runDump(rest);
+    return usage();
 }
 
 const fb::tool::CommandRegistration reg {

@@ -1,5 +1,6 @@
 // fbtool options: pictures of the options dialog's pages.
 #include "Command.h"
+#include "CommandParser.h"
 #include "OffscreenApp.h"
 
 #include "controls/M_Degit.h"
@@ -20,12 +21,19 @@
 
 namespace {
 
-int shots(const std::vector<std::string> &args)
+int shots(const std::vector<std::string> &given)
 {
-    if (args.size() != 2 || args[0] != "shots")
+    fb::tool::CommandParser parser("options shots",
+                                   "Writes pictures of the six pages of the options dialog into "
+                                   "DIR.");
+    parser.AddArgument("DIR", "The folder for the pictures, made when missing.");
+    if (!parser.Parse(given))
+        return 0;
+    const std::vector<std::string> args = parser.Arguments();
+    if (args.size() != 1)
         throw std::invalid_argument("usage: fbtool options shots DIR");
     std::string folderError;
-    if (!fb::tool::MakeOutputFolder(args[1], folderError)) {
+    if (!fb::tool::MakeOutputFolder(args[0], folderError)) {
         std::cerr << "fbtool options: " << folderError << "\n";
         return 1;
     }
@@ -53,7 +61,7 @@ int shots(const std::vector<std::string> &args)
     };
     dialog.RefreshFromSettings();
     dialog.show();
-    const QString folder = QString::fromStdString(args[1]);
+    const QString folder = QString::fromStdString(args[0]);
     for (int i = 0; i < 6; ++i) {
         dialog.Option1[i]->click();
         QApplication::processEvents();
@@ -68,7 +76,16 @@ int shots(const std::vector<std::string> &args)
     return 0;
 }
 
+int run(const std::vector<std::string> &args)
+{
+    if (fb::tool::GroupHelp(args, "options"))
+        return 0;
+    if (args.empty() || args[0] != "shots")
+        throw std::invalid_argument("usage: fbtool options shots DIR");
+    return shots({args.begin() + 1, args.end()});
+}
+
 const fb::tool::CommandRegistration reg {
-    {"options", "  fbtool options shots DIR   pictures of the six option pages\n", shots}};
+    {"options", "  fbtool options shots DIR   pictures of the six option pages\n", run}};
 
 } // namespace

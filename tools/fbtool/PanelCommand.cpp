@@ -1,5 +1,6 @@
 // fbtool panel: pictures of the control panel and of both windows after a route setting.
 #include "Command.h"
+#include "CommandParser.h"
 #include "OffscreenApp.h"
 
 #include "app/Session.h"
@@ -59,14 +60,21 @@ QPixmap boardAndPanel(QWidget &board, QWidget &panel)
     return both;
 }
 
-int shots(const std::vector<std::string> &givenArgs)
+int shots(const std::vector<std::string> &given)
 {
-    std::vector<std::string> args = givenArgs;
+    fb::tool::CommandParser parser("panel shots",
+                                   "Writes pictures of the control panel and the board after a "
+                                   "route setting on the sample route into DIR.");
+    parser.AddOption("sample", "SAMPLEDIR", "The sample's folder (required).");
+    parser.AddArgument("DIR", "The folder for the pictures, made when missing.");
+    if (!parser.Parse(given))
+        return 0;
     std::string sample;
-    if (!fb::tool::TakeOption(args, "--sample", sample) || args.size() != 2 || args[0] != "shots")
+    const std::vector<std::string> args = parser.Arguments();
+    if (!parser.Take("sample", sample) || args.size() != 1)
         throw std::invalid_argument("usage: fbtool panel shots DIR --sample SAMPLEDIR");
     std::string folderError;
-    if (!fb::tool::MakeOutputFolder(args[1], folderError)) {
+    if (!fb::tool::MakeOutputFolder(args[0], folderError)) {
         std::cerr << "fbtool panel: " << folderError << "\n";
         return 1;
     }
@@ -87,7 +95,7 @@ int shots(const std::vector<std::string> &givenArgs)
     session.OptionsChanged();
     fb::frmCtl &panel = session.Panel();
     fb::Form1 &board = session.Board();
-    const QString folder = QString::fromStdString(args[1]);
+    const QString folder = QString::fromStdString(args[0]);
 
     for (int key : {10, 1, 2, 11, 5})
         panel.CommandButton1[static_cast<size_t>(key)]->click();
@@ -120,10 +128,19 @@ int shots(const std::vector<std::string> &givenArgs)
     return ok ? 0 : 1;
 }
 
+int run(const std::vector<std::string> &args)
+{
+    if (fb::tool::GroupHelp(args, "panel"))
+        return 0;
+    if (args.empty() || args[0] != "shots")
+        throw std::invalid_argument("usage: fbtool panel shots DIR --sample SAMPLEDIR");
+    return shots({args.begin() + 1, args.end()});
+}
+
 const fb::tool::CommandRegistration reg {
     {"panel",
      "  fbtool panel shots DIR --sample SAMPLEDIR   pictures of the panel and the board after a\n"
      "                                              route setting on the sample route\n",
-     shots}};
+     run}};
 
 } // namespace

@@ -1,7 +1,9 @@
 // fbtool render: sets a route on the real board offscreen, as the operator would on the
 // control panel, and writes the board as a PNG.
 #include "Command.h"
+#include "CommandParser.h"
 #include "OffscreenApp.h"
+#include "OptionValues.h"
 
 #include "app/Session.h"
 #include "board/BoardImage.h"
@@ -61,30 +63,6 @@ public:
     }
 };
 
-int number(const std::string &text, int low, int high, const std::string &what)
-{
-    size_t used = 0;
-    int value = 0;
-    try {
-        value = std::stoi(text, &used);
-    } catch (const std::exception &) {
-        used = 0;
-    }
-    if (text.empty() || used != text.size() || value < low || value > high)
-        throw std::invalid_argument(what + " must be a whole number from " + std::to_string(low)
-                                    + " to " + std::to_string(high));
-    return value;
-}
-
-// "12" → "00012": the digits the operator picks in the panel's lists.
-std::string digitsOf(const std::string &text, size_t places, const std::string &what)
-{
-    if (text.empty() || text.size() > places
-        || text.find_first_not_of("0123456789") != std::string::npos)
-        throw std::invalid_argument(what + " must be 1 to " + std::to_string(places) + " digits");
-    return std::string(places - text.size(), '0') + text;
-}
-
 struct RenderOptions
 {
     std::string dataDir;
@@ -104,42 +82,64 @@ struct RenderOptions
     std::string ownOptionsPath;
 };
 
-RenderOptions parse(const std::vector<std::string> &arguments)
+void addOptions(fb::tool::CommandParser &parser)
 {
-    std::vector<std::string> args = arguments;
+    parser.AddOption("data", "DIR", "The fare and announcement data folder (required).");
+    parser.AddOption("route", "R", "The route, 1 to 5 digits (required).");
+    parser.AddOption("section", "S", "The section, as typed on the panel (required).");
+    parser.AddOption("out", "BOARD.png", "The picture to write (required).");
+    parser.AddOption("stop", "N", "Steps forward or back to row N after the setting.");
+    parser.AddFlag("late-night", "Ticks 深夜料金 first: the fares doubled.");
+    parser.AddOption("advance", "MS", "Lets a long stop name scroll MS milliseconds.");
+    parser.AddOption("scale", "1-4",
+                     "Draws at that many times the size, as a screen at that scale.");
+    parser.AddOption("backlight", "0-2", "The backlight: OFF, ON1 or ON2.");
+    parser.AddOption("fill-zero", "N", "All 40 fare digits' fill-zero rule, 0 to 4.");
+    parser.AddOption("zero-mode", "M", "All 40 fare digits' zero mode, 0 to 3.");
+    parser.AddOption("shift", "N", "All 40 fare digits' shift, 0 to 3.");
+    parser.AddOption("number-style", "0-11", "The ticket-number captions' style.");
+    parser.AddFlag("number-zero-pad", "Ticket-number captions padded with zeros.");
+    fb::tool::AddSettingsOption(parser);
+}
+
+// A whole number option into value when it was given.
+void takeNumber(const fb::tool::CommandParser &parser, const std::string &name, int low, int high,
+                int &value)
+{
+    std::string text;
+    if (parser.Take(name, text))
+        value = fb::tool::WholeNumberOption("--" + name, text, low, high);
+}
+
+RenderOptions parse(const fb::tool::CommandParser &parser)
+{
     RenderOptions o;
     std::string value;
-    if (!fb::tool::TakeOption(args, "--data", o.dataDir))
+    if (!parser.Take("data", o.dataDir))
         throw std::invalid_argument("give --data DIR");
-    if (!fb::tool::TakeOption(args, "--route", value))
+    if (!parser.Take("route", value))
         throw std::invalid_argument("give --route R");
-    o.route = digitsOf(value, 5, "--route");
-    if (!fb::tool::TakeOption(args, "--section", value))
+    o.route = fb::tool::PanelDigitsOption("--route", value, 5);
+    if (!parser.Take("section", value))
         throw std::invalid_argument("give --section S");
-    o.section = digitsOf(std::to_string(fb::tool::SectionOption(value)), 3, "--section");
-    if (!fb::tool::TakeOption(args, "--out", o.out))
+    o.section = fb::tool::PanelDigitsOption("--section",
+                                            std::to_string(fb::tool::SectionOption(value)), 3);
+    if (!parser.Take("out", o.out))
         throw std::invalid_argument("give --out FILE.png");
-    if (fb::tool::TakeOption(args, "--stop", value))
-        o.stop = number(value, 1, 301, "--stop");
-    o.lateNight = fb::tool::TakeFlag(args, "--late-night");
-    if (fb::tool::TakeOption(args, "--advance", value))
-        o.advanceMs = number(value, 0, 600000, "--advance");
-    if (fb::tool::TakeOption(args, "--scale", value))
-        o.scale = number(value, 1, 4, "--scale");
-    if (fb::tool::TakeOption(args, "--backlight", value))
-        o.backlight = number(value, 0, 2, "--backlight");
-    if (fb::tool::TakeOption(args, "--fill-zero", value))
-        o.fillZero = number(value, 0, 4, "--fill-zero");
-    if (fb::tool::TakeOption(args, "--zero-mode", value))
-        o.zeroMode = number(value, 0, 3, "--zero-mode");
-    if (fb::tool::TakeOption(args, "--shift", value))
-        o.shift = number(value, 0, 3, "--shift");
-    if (fb::tool::TakeOption(args, "--number-style", value))
-        o.numberStyle = number(value, 0, 11, "--number-style");
-    o.numberZeroPad = fb::tool::TakeFlag(args, "--number-zero-pad");
-    o.ownOptionsPath = fb::tool::TakeOwnOptionsPath(args);
-    if (!args.empty())
-        throw std::invalid_argument("unknown argument " + args.front());
+    takeNumber(parser, "stop", 1, 301, o.stop);
+    o.lateNight = parser.IsSet("late-night");
+    takeNumber(parser, "advance", 0, 600000, o.advanceMs);
+    takeNumber(parser, "scale", 1, 4, o.scale);
+    takeNumber(parser, "backlight", 0, 2, o.backlight);
+    takeNumber(parser, "fill-zero", 0, 4, o.fillZero);
+    takeNumber(parser, "zero-mode", 0, 3, o.zeroMode);
+    takeNumber(parser, "shift", 0, 3, o.shift);
+    takeNumber(parser, "number-style", 0, 11, o.numberStyle);
+    o.numberZeroPad = parser.IsSet("number-zero-pad");
+    o.ownOptionsPath = fb::tool::OwnOptionsPathOf(parser);
+    const std::vector<std::string> rest = parser.Arguments();
+    if (!rest.empty())
+        throw std::invalid_argument("unknown argument " + rest.front());
     return o;
 }
 
@@ -231,7 +231,11 @@ int render(const RenderOptions &o)
 
 int run(const std::vector<std::string> &args)
 {
-    return render(parse(args));
+    fb::tool::CommandParser parser("render",
+                                   "Sets a route on the real board offscreen, as the control "
+                                   "panel's lists and リセット do, and writes the board as a PNG.");
+    addOptions(parser);
+    return parser.Parse(args) ? render(parse(parser)) : 0;
 }
 
 const fb::tool::CommandRegistration reg {

@@ -1,5 +1,6 @@
 // fbtool say: speaks a text with the announcement voice into a WAV file.
 #include "Command.h"
+#include "CommandParser.h"
 
 #include "settings/OwnOptionsFile.h"
 #include "sound/EspeakVoice.h"
@@ -27,14 +28,23 @@ fb::VoiceSettings voiceOf(const fb::OwnOptions &options)
 
 int run(const std::vector<std::string> &given)
 {
-    std::vector<std::string> args = given;
+    fb::tool::CommandParser parser("say",
+                                   "Speaks TEXT with the announcement voice into a WAV file and "
+                                   "prints the reading it spoke.");
+    parser.AddOption("readings", "FILE", "A readings file (表記,よみ lines) applied first.");
+    parser.AddOption("wav", "OUT.wav", "The WAV file to write (required).");
+    fb::tool::AddSettingsOption(parser);
+    parser.AddArgument("TEXT", "The Japanese text.");
+    if (!parser.Parse(given))
+        return 0;
     std::string wav;
     std::string readingsPath;
-    const bool withReadings = fb::tool::TakeOption(args, "--readings", readingsPath);
-    const fb::OwnOptionsFile own = fb::ReadOwnOptionsFile(fb::tool::TakeOwnOptionsPath(args));
+    const bool withReadings = parser.Take("readings", readingsPath);
+    const fb::OwnOptionsFile own = fb::ReadOwnOptionsFile(fb::tool::OwnOptionsPathOf(parser));
     for (const std::string &message : own.Messages)
         std::cerr << message << "\n";
-    if (!fb::tool::TakeOption(args, "--wav", wav) || args.size() != 1) {
+    const std::vector<std::string> args = parser.Arguments();
+    if (!parser.Take("wav", wav) || args.size() != 1) {
         std::cerr << "usage: fbtool say TEXT [--readings FILE] [--settings FILE] --wav OUT.wav\n";
         return 2;
     }

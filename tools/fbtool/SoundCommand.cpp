@@ -1,5 +1,6 @@
 // fbtool sound: what the sound player makes of a file, and playing it.
 #include "Command.h"
+#include "CommandParser.h"
 
 #include "platform/Clock.h"
 #include "platform/Waiter.h"
@@ -49,8 +50,17 @@ const char *typeName(fb::SoundType type)
     return "none";
 }
 
-int info(const std::vector<std::string> &files)
+int info(const std::vector<std::string> &args)
 {
+    fb::tool::CommandParser parser("sound info",
+                                   "Prints each file's type, length and peak as the player "
+                                   "decodes them.");
+    parser.AddArgument("FILE", "A WAV, MP3 or MIDI file.", "FILE...");
+    if (!parser.Parse(args))
+        return 0;
+    const std::vector<std::string> files = parser.Arguments();
+    if (files.empty())
+        throw std::invalid_argument("expected info or play");
     fb::SoundDecoder decoder;
     int status = 0;
     for (const std::string &path : files) {
@@ -73,10 +83,18 @@ int info(const std::vector<std::string> &files)
     return status;
 }
 
-int play(std::vector<std::string> args)
+int play(const std::vector<std::string> &given)
 {
+    fb::tool::CommandParser parser("sound play",
+                                   "Plays a file and waits for its end, as a synchronous play "
+                                   "of the simulator does.");
+    parser.AddOption("channel", "S1-S4", "The sound channel (S1 by default).");
+    parser.AddArgument("FILE", "A WAV, MP3 or MIDI file.");
+    if (!parser.Parse(given))
+        return 0;
     std::string channel = "S1";
-    fb::tool::TakeOption(args, "--channel", channel);
+    parser.Take("channel", channel);
+    const std::vector<std::string> args = parser.Arguments();
     if (args.size() != 1)
         throw std::invalid_argument("play takes one FILE");
     fb::SdlAudioOut out;
@@ -92,11 +110,13 @@ int play(std::vector<std::string> args)
 
 int run(const std::vector<std::string> &args)
 {
+    if (fb::tool::GroupHelp(args, "sound"))
+        return 0;
     if (args.empty()) {
         std::cerr << "usage:\n" << Usage;
         return 2;
     }
-    if (args.size() >= 2 && args[0] == "info")
+    if (args[0] == "info")
         return info({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "play")
         return play({args.begin() + 1, args.end()});

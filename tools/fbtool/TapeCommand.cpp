@@ -1,5 +1,6 @@
 // fbtool tape: an announcement file as the simulator reads it, and built from its UTF-8 form.
 #include "Command.h"
+#include "CommandParser.h"
 
 #include "base/Utf8.h"
 #include "platform/AppError.h"
@@ -110,14 +111,47 @@ int build(const std::string &source, const std::string &out)
     return 0;
 }
 
-int run(const std::vector<std::string> &args)
+int usage()
 {
-    if (args.size() == 2 && args[0] == "check")
-        return check(args[1]);
-    if (args.size() == 3 && args[0] == "build")
-        return build(args[1], args[2]);
     std::cerr << Usage;
     return 2;
+}
+
+int runCheck(const std::vector<std::string> &args)
+{
+    fb::tool::CommandParser parser("tape check",
+                                   "Lists an announcement file's lines as the simulator reads "
+                                   "them: position, step flag, sound flag, text.");
+    parser.AddArgument("FILE", "The announcement file (Shift-JIS, CR LF).");
+    if (!parser.Parse(args))
+        return 0;
+    const std::vector<std::string> arguments = parser.Arguments();
+    return arguments.size() == 1 ? check(arguments[0]) : usage();
+}
+
+int runBuild(const std::vector<std::string> &args)
+{
+    fb::tool::CommandParser parser("tape build",
+                                   "Makes an announcement file (Shift-JIS, CR LF) from its UTF-8 "
+                                   "form, one \"text\",stepflag,soundflag line each.");
+    parser.AddArgument("SRC", "The UTF-8 announcements.");
+    parser.AddArgument("OUT", "The announcement file to write.");
+    if (!parser.Parse(args))
+        return 0;
+    const std::vector<std::string> arguments = parser.Arguments();
+    return arguments.size() == 2 ? build(arguments[0], arguments[1]) : usage();
+}
+
+int run(const std::vector<std::string> &args)
+{
+    if (fb::tool::GroupHelp(args, "tape"))
+        return 0;
+    const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
+    if (!args.empty() && args[0] == "check")
+        return runCheck(rest);
+    if (!args.empty() && args[0] == "build")
+        return runBuild(rest);
+    return usage();
 }
 
 const fb::tool::CommandRegistration reg {

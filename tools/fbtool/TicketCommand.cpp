@@ -1,5 +1,7 @@
 // fbtool ticket: checks a ticket plug-in and draws a ticket to a picture.
 #include "Command.h"
+#include "CommandParser.h"
+#include "OptionValues.h"
 
 #include "companion/Kel4.h"
 #include "companion/TicketPlugin.h"
@@ -10,10 +12,9 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -34,17 +35,6 @@ std::unique_ptr<QGuiApplication> makeApplication()
     return app;
 }
 
-long number(const std::string &option, const std::string &text, long lo, long hi)
-{
-    errno = 0;
-    char *end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno == ERANGE || v < lo || v > hi)
-        throw std::invalid_argument(option + " needs a whole number from " + std::to_string(lo)
-                                    + " to " + std::to_string(hi) + ", not '" + text + "'");
-    return v;
-}
-
 // A folder given for a plug-in file, said as such rather than as a file that is missing.
 bool isFolder(const std::string &path)
 {
@@ -55,8 +45,15 @@ bool isFolder(const std::string &path)
     return true;
 }
 
-int check(std::vector<std::string> args)
+int check(const std::vector<std::string> &given)
 {
+    fb::tool::CommandParser parser("ticket check",
+                                   "Reads a ticket plug-in and prints what the options dialog "
+                                   "lists of it.");
+    parser.AddArgument("FILE", "The ticket plug-in (.4SP).");
+    if (!parser.Parse(given))
+        return 0;
+    const std::vector<std::string> args = parser.Arguments();
     if (args.size() != 1)
         throw std::invalid_argument("usage: fbtool ticket check FILE");
     if (isFolder(args[0]))
@@ -74,27 +71,50 @@ int check(std::vector<std::string> args)
     return 0;
 }
 
-int draw(std::vector<std::string> args)
+// The options of ticket draw, shown in its usage.
+void addDrawOptions(fb::tool::CommandParser &parser)
 {
+    parser.AddOption("stop-name", "NAME", "The boarding stop's name (required).");
+    parser.AddOption("ticket", "N", "The ticket number (required).");
+    parser.AddOption("date", "D", "The date printed (today by default).");
+    parser.AddOption("time", "T", "The time printed (now by default).");
+    parser.AddOption("route", "R", "The route number (0 by default).");
+    parser.AddOption("stop", "S", "The stop number (the ticket number by default).");
+    parser.AddOption("company", "C", "The company number (-1, none, by default).");
+    parser.AddOption("out", "PNG", "The picture to write (required).");
+}
+
+int draw(const std::vector<std::string> &given)
+{
+    fb::tool::CommandParser parser("ticket draw", "Draws one ticket of a plug-in as a PNG.");
+    addDrawOptions(parser);
+    parser.AddArgument("FILE", "The ticket plug-in (.4SP).");
+    if (!parser.Parse(given))
+        return 0;
     std::string stopName, ticket, date, time, route = "0", stop, company = "-1", out;
-    const bool haveName = fb::tool::TakeOption(args, "--stop-name", stopName);
-    const bool haveTicket = fb::tool::TakeOption(args, "--ticket", ticket);
-    const bool haveDate = fb::tool::TakeOption(args, "--date", date);
-    const bool haveTime = fb::tool::TakeOption(args, "--time", time);
-    fb::tool::TakeOption(args, "--route", route);
-    const bool haveStop = fb::tool::TakeOption(args, "--stop", stop);
-    fb::tool::TakeOption(args, "--company", company);
-    const bool haveOut = fb::tool::TakeOption(args, "--out", out);
+    const bool haveName = parser.Take("stop-name", stopName);
+    const bool haveTicket = parser.Take("ticket", ticket);
+    const bool haveDate = parser.Take("date", date);
+    const bool haveTime = parser.Take("time", time);
+    parser.Take("route", route);
+    const bool haveStop = parser.Take("stop", stop);
+    parser.Take("company", company);
+    const bool haveOut = parser.Take("out", out);
+    const std::vector<std::string> args = parser.Arguments();
     if (args.size() != 1 || !haveName || !haveTicket || !haveOut)
         throw std::invalid_argument("usage: fbtool ticket draw FILE --stop-name NAME --ticket N "
                                     "[--date D] [--time T] [--route R] [--stop S] "
                                     "[--company C] --out PNG");
-    const auto ticketNo = static_cast<int16_t>(number("--ticket", ticket, -32768, 32767));
-    const auto stopNo
-        = haveStop ? static_cast<int16_t>(number("--stop", stop, -32768, 32767)) : ticketNo;
-    const auto routeNo
-        = static_cast<int32_t>(number("--route", route, -2147483647L - 1, 2147483647L));
-    const auto companyNo = static_cast<int16_t>(number("--company", company, -1, 32767));
+    using fb::tool::WholeNumberOption;
+    const auto ticketNo
+        = static_cast<int16_t>(WholeNumberOption("--ticket", ticket, -32768, 32767));
+    const auto stopNo = haveStop
+        ? static_cast<int16_t>(WholeNumberOption("--stop", stop, -32768, 32767))
+        : ticketNo;
+    const auto routeNo = static_cast<int32_t>(
+        WholeNumberOption("--route", route, std::numeric_limits<int32_t>::min(),
+                          std::numeric_limits<int32_t>::max()));
+    const auto companyNo = static_cast<int16_t>(WholeNumberOption("--company", company, -1, 32767));
 
     if (isFolder(args[0]))
         return 1;
@@ -124,6 +144,8 @@ int draw(std::vector<std::string> args)
 
 int run(const std::vector<std::string> &args)
 {
+    if (fb::tool::GroupHelp(args, "ticket"))
+        return 0;
     if (args.empty())
         throw std::invalid_argument("give check or draw");
     const std::vector<std::string> rest(args.begin() + 1, args.end());

@@ -1,7 +1,9 @@
 // fbtool video: a trip recorded on the real board offscreen, picture and sound, as an MP4 or a
 // WebM file, faster than real time and the same on every run.
 #include "Command.h"
+#include "CommandParser.h"
 #include "OffscreenApp.h"
+#include "OptionValues.h"
 
 #include "app/InstallPaths.h"
 #include "settings/OwnOptionsCodec.h"
@@ -44,43 +46,6 @@ private:
     void (*m_interrupt)(int);
     void (*m_terminate)(int);
 };
-
-int wholeNumber(const std::string &text, int low, int high, const std::string &what)
-{
-    size_t used = 0;
-    int value = 0;
-    try {
-        value = std::stoi(text, &used);
-    } catch (const std::exception &) {
-        used = 0;
-    }
-    if (text.empty() || used != text.size() || value < low || value > high)
-        throw std::invalid_argument(what + " must be a whole number from " + std::to_string(low)
-                                    + " to " + std::to_string(high));
-    return value;
-}
-
-std::string digitsOf(const std::string &text, size_t places, const std::string &what)
-{
-    if (text.empty() || text.size() > places
-        || text.find_first_not_of("0123456789") != std::string::npos)
-        throw std::invalid_argument(what + " must be 1 to " + std::to_string(places) + " digits");
-    return std::string(places - text.size(), '0') + text;
-}
-
-std::chrono::milliseconds dwellOf(const std::string &text)
-{
-    size_t used = 0;
-    double seconds = -1;
-    try {
-        seconds = std::stod(text, &used);
-    } catch (const std::exception &) {
-        used = 0;
-    }
-    if (text.empty() || used != text.size() || !(seconds >= 0 && seconds <= 3600))
-        throw std::invalid_argument("--dwell must be a number of seconds from 0 to 3600");
-    return std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000 + 0.5));
-}
 
 // Two digits, a separator, two digits... as the pattern "dd:dd" gives them.
 bool shaped(const std::string &text, const std::string &pattern)
@@ -131,49 +96,79 @@ std::string defaultSettings()
     return std::filesystem::is_regular_file(path, ec) ? path : std::string();
 }
 
-fb::TripOptions parse(const std::vector<std::string> &arguments)
+void addOptions(fb::tool::CommandParser &parser)
 {
-    std::vector<std::string> args = arguments;
-    fb::TripOptions o;
+    parser.AddOption("data", "DIR", "The fare and announcement data folder (required).");
+    parser.AddOption("route", "R", "The route, 1 to 5 digits (required).");
+    parser.AddOption("section", "S", "The section to start at, 1 to 3 digits (required).");
+    parser.AddOption("out", "FILE.mp4|FILE.webm",
+                     "The video to write: MP4 (H.264, AAC) or WebM (VP9, Opus) (required).");
+    parser.AddOption("tape-data", "DIR", "Reads the announcements from another folder.");
+    parser.AddOption("settings", "FILE",
+                     "The simulator's settings file, with the options of our own beside it "
+                     "(the simulator's own by default).");
+    parser.AddOption("to", "ROW", "Ends at this row, before the last stop.");
+    parser.AddOption("dwell", "SECONDS", "How long the bus holds at each stop (5).");
+    parser.AddFlag("late-night", "Ticks 深夜料金 first: the fares doubled.");
+    parser.AddOption("scale", "1-4", "Records the board at N times its size.");
+    parser.AddOption("fps", "N", "The frame rate, 1 to 120 (30).");
+    parser.AddOption("start-time", "HH:MM", "The clock at the start (08:00).");
+    parser.AddOption("date", "YYYY-MM-DD", "The date of the clock (2024-01-01).");
+    parser.AddFlag("with-panel",
+                   "Adds the control panel under the board, its ticket preview open.");
+}
+
+void takeRequired(fb::TripOptions &o, const fb::tool::CommandParser &parser)
+{
     std::string value;
-    if (!fb::tool::TakeOption(args, "--data", o.dataDir))
+    if (!parser.Take("data", o.dataDir))
         throw std::invalid_argument("give --data DIR");
-    if (!fb::tool::TakeOption(args, "--route", value))
+    if (!parser.Take("route", value))
         throw std::invalid_argument("give --route R");
-    o.route = digitsOf(value, 5, "--route");
-    if (!fb::tool::TakeOption(args, "--section", value))
+    o.route = fb::tool::PanelDigitsOption("--route", value, 5);
+    if (!parser.Take("section", value))
         throw std::invalid_argument("give --section S");
-    o.section = digitsOf(value, 3, "--section");
-    if (!fb::tool::TakeOption(args, "--out", o.out))
+    o.section = fb::tool::PanelDigitsOption("--section", value, 3);
+    if (!parser.Take("out", o.out))
         throw std::invalid_argument("give --out FILE.mp4 or FILE.webm");
     const auto format = fb::VideoFormatOf(o.out);
     if (!format)
         throw std::invalid_argument("--out must end in .mp4 or .webm: " + o.out);
     o.format = *format;
-    if (!fb::tool::TakeOption(args, "--tape-data", o.tapeDataDir))
+}
+
+fb::TripOptions parse(const fb::tool::CommandParser &parser)
+{
+    using fb::tool::WholeNumberOption;
+    fb::TripOptions o;
+    takeRequired(o, parser);
+    std::string value;
+    if (!parser.Take("tape-data", o.tapeDataDir))
         o.tapeDataDir = o.dataDir;
-    if (fb::tool::TakeOption(args, "--settings", o.settingsPath)) {
+    if (parser.Take("settings", o.settingsPath)) {
         o.ownOptionsPath = fb::OwnOptionsPath(o.settingsPath);
     } else {
         o.settingsPath = defaultSettings();
         o.ownOptionsPath = fb::OwnOptionsPath(fb::SimulatorSettingsFile());
     }
-    if (fb::tool::TakeOption(args, "--to", value))
-        o.toRow = wholeNumber(value, 1, 301, "--to");
-    if (fb::tool::TakeOption(args, "--dwell", value))
-        o.dwell = dwellOf(value);
-    o.lateNight = fb::tool::TakeFlag(args, "--late-night");
-    if (fb::tool::TakeOption(args, "--scale", value))
-        o.scale = wholeNumber(value, 1, 4, "--scale");
-    if (fb::tool::TakeOption(args, "--fps", value))
-        o.fps = wholeNumber(value, 1, 120, "--fps");
-    if (fb::tool::TakeOption(args, "--start-time", value))
+    if (parser.Take("to", value))
+        o.toRow = WholeNumberOption("--to", value, 1, 301);
+    if (parser.Take("dwell", value))
+        o.dwell = std::chrono::milliseconds(static_cast<int64_t>(
+            fb::tool::RealNumberOption("--dwell", value, 0, 3600, "seconds") * 1000 + 0.5));
+    o.lateNight = parser.IsSet("late-night");
+    if (parser.Take("scale", value))
+        o.scale = WholeNumberOption("--scale", value, 1, 4);
+    if (parser.Take("fps", value))
+        o.fps = WholeNumberOption("--fps", value, 1, 120);
+    if (parser.Take("start-time", value))
         setStartTime(value, o.start);
-    if (fb::tool::TakeOption(args, "--date", value))
+    if (parser.Take("date", value))
         setDate(value, o.start);
-    o.withPanel = fb::tool::TakeFlag(args, "--with-panel");
-    if (!args.empty())
-        throw std::invalid_argument("unknown argument " + args.front());
+    o.withPanel = parser.IsSet("with-panel");
+    const std::vector<std::string> rest = parser.Arguments();
+    if (!rest.empty())
+        throw std::invalid_argument("unknown argument " + rest.front());
     return o;
 }
 
@@ -226,7 +221,12 @@ int record(fb::TripOptions options)
 
 int run(const std::vector<std::string> &args)
 {
-    return record(parse(args));
+    fb::tool::CommandParser parser("video",
+                                   "Records a trip on the real board offscreen, picture and "
+                                   "sound, and prints its timeline: one line per stop reached "
+                                   "and per announcement, in seconds of the video.");
+    addOptions(parser);
+    return parser.Parse(args) ? record(parse(parser)) : 0;
 }
 
 const fb::tool::CommandRegistration reg {

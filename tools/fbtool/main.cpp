@@ -1,8 +1,8 @@
 // fbtool: the command-line companion for fare data, announcement, settings and ticket files.
 #include "Command.h"
+#include "CommandParser.h"
 
 #include "app/InstallPaths.h"
-#include "route/RouteRules.h"
 #include "settings/OwnOptionsCodec.h"
 
 #include <algorithm>
@@ -23,36 +23,17 @@ CommandRegistration::CommandRegistration(Command command)
     Commands().push_back(std::move(command));
 }
 
-bool TakeOption(std::vector<std::string> &args, const std::string &name, std::string &value)
+bool GroupHelp(const std::vector<std::string> &args, const std::string &group)
 {
-    auto it = std::find(args.begin(), args.end(), name);
-    if (it == args.end())
+    if (args.empty() || (args[0] != "--help" && args[0] != "-h"))
         return false;
-    if (it + 1 == args.end())
-        throw std::invalid_argument(name + " needs a value");
-    value = *(it + 1);
-    args.erase(it, it + 2);
+    std::cout << "usage:\n";
+    for (const Command &command : Commands()) {
+        if (command.name == group)
+            std::cout << command.usage;
+    }
+    std::cout << "Each command answers --help with its options.\n";
     return true;
-}
-
-bool TakeFlag(std::vector<std::string> &args, const std::string &name)
-{
-    auto it = std::find(args.begin(), args.end(), name);
-    if (it == args.end())
-        return false;
-    args.erase(it);
-    return true;
-}
-
-int16_t SectionOption(const std::string &text)
-{
-    const size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    if (text.size() == sign || text.find_first_not_of("0123456789", sign) != std::string::npos)
-        throw std::invalid_argument("--section must be a whole number, not '" + text + "'");
-    if (text[0] == '-')
-        return ClampSection(0);
-    // Read as route setting reads the panel's digits: the value stops at the 16-bit top.
-    return ClampSection(SectionValue(text.substr(sign)));
 }
 
 bool MakeOutputFolder(const std::string &folder, std::string &error)
@@ -79,10 +60,17 @@ bool MakeOutputFolder(const std::string &folder, std::string &error)
     return true;
 }
 
-std::string TakeOwnOptionsPath(std::vector<std::string> &args)
+void AddSettingsOption(CommandParser &parser)
+{
+    parser.AddOption("settings", "FILE",
+                     "The simulator's settings file: the options of our own beside it choose "
+                     "the look and the voice (the simulator's own by default).");
+}
+
+std::string OwnOptionsPathOf(const CommandParser &parser)
 {
     std::string settings;
-    if (!TakeOption(args, "--settings", settings))
+    if (!parser.Take("settings", settings))
         settings = SimulatorSettingsFile();
     return OwnOptionsPath(settings);
 }
