@@ -1,6 +1,7 @@
 // fbtool's command line as a user meets it: every group and command explains itself, a negative
-// number is a value, and a wrong use is a usage error.
+// number is a value, a wrong use is a usage error, and a normal run says nothing but its output.
 #include "support/FbtoolRun.h"
+#include "support/Hy3Builder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,20 @@ TEST_F(FbtoolCommandLine, AWrongUseIsAUsageErrorThatSaysWhatIsWrong)
         EXPECT_EQ(err().rfind(c.says, 0), 0u) << err();
         EXPECT_EQ(out(), "");
     }
+}
+
+TEST_F(FbtoolCommandLine, RenderSaysNothingOnANormalRun)
+{
+    test::Hy3Builder().numberedStops(3).write(dir.file("3.hy3"));
+    // Qt notes the missing runtime folder of a session without one, as under a service.
+    const std::string noRuntimeFolder = "-u XDG_RUNTIME_DIR '" FBTOOL_PATH "' ";
+    const std::string command = "env " + noRuntimeFolder + "render --data " + quoted("")
+        + " --route 3 --section 1 --stop 2 --out " + quoted("board.png") + " >'"
+        + dir.file("out.txt") + "' 2>'" + dir.file("err.txt") + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << err();
+    EXPECT_EQ(err(), "");
+    EXPECT_EQ(out(), "");
+    EXPECT_EQ(test::Slurp(dir.file("board.png")).substr(1, 3), "PNG");
 }
 
 } // namespace

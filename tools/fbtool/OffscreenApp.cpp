@@ -4,8 +4,30 @@
 
 namespace fb::tool {
 
+namespace {
+
+QtMessageHandler passedOn = nullptr;
+
+void dropNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool note = type == QtWarningMsg
+        && (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))
+            || message.startsWith(QLatin1String("This plugin does not support ")));
+    if (!note)
+        passedOn(type, context, message);
+}
+
+} // namespace
+
+void DropOffscreenNotes()
+{
+    if (!passedOn)
+        passedOn = qInstallMessageHandler(dropNotes);
+}
+
 OffscreenApp::OffscreenApp(int scale)
 {
+    DropOffscreenNotes();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (scale > 1)

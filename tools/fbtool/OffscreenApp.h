@@ -20,4 +20,9 @@ private:
     std::unique_ptr<QApplication> m_app;
 };
 
+// Keeps off standard error the notes Qt gives every run without a screen (no runtime folder,
+// window calls the offscreen platform ignores): they ask nothing of the user. Other messages
+// pass on.
+void DropOffscreenNotes();
+
 } // namespace fb::tool

@@ -1,6 +1,7 @@
 // fbtool ticket: checks a ticket plug-in and draws a ticket to a picture.
 #include "Command.h"
 #include "CommandParser.h"
+#include "OffscreenApp.h"
 #include "OptionValues.h"
 
 #include "companion/Kel4.h"
@@ -27,6 +28,7 @@ std::unique_ptr<QGuiApplication> makeApplication()
         return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    fb::tool::DropOffscreenNotes();
     static int argc = 1;
     static char name[] = "fbtool";
     static char *argv[] = {name, nullptr};
