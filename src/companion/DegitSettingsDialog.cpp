@@ -1,5 +1,7 @@
 #include "DegitSettingsDialog.h"
 
+#include "resources/FontMap.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -29,6 +31,8 @@ DegitSettingsDialog::DegitSettingsDialog(QWidget *owner, int16_t keta, int16_t z
 {
     setWindowTitle(QString::fromUtf8("桁表示の設定"));
     setModal(true);
+    // The Japanese face of every other window, not the platform's default one.
+    setFont(QFont(InstalledFamily(QString::fromUtf8("ＭＳ Ｐゴシック")), 9));
     const int digits = std::max<int>(keta, 1);
 
     auto *zeroGroup = new QGroupBox(QString::fromUtf8("ゼロ表示"), this);

@@ -114,6 +114,16 @@ QString graphical(const QString &back, const QString &fore = QStringLiteral("#00
         .arg(back, fore);
 }
 
+// A coloured graphical button, greyed when the panel is locked as the keypad keys are: with
+// only its text grey, a bright yellow or green face would still look ready to press.
+QString colouredGraphical(const QString &back)
+{
+    return graphical(back)
+        + QStringLiteral("QPushButton:disabled { background: #9c9c9c; color: %1;"
+                         " border-color: %2; }")
+              .arg(LockedText, LockedBorder);
+}
+
 // A check box that stays pressed while it is on: sunken by a double dark edge and darker, so
 // that one sees from afar that it holds.
 QString holdingToggle(const QString &back, const QString &held)
@@ -133,6 +143,23 @@ void paintBlack(QWidget *w)
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, Qt::black);
     w->setPalette(pal);
+}
+
+// A slider of the locked panel drawn in the greys of its other locked controls, not in the
+// colours it has when it can be moved.
+void greyWhenLocked(QScrollBar *bar)
+{
+    QPalette pal = bar->palette();
+    const QColor face(156, 156, 156);
+    for (QPalette::ColorRole role :
+         {QPalette::Button, QPalette::Window, QPalette::Base, QPalette::Light, QPalette::Midlight})
+        pal.setColor(QPalette::Disabled, role, face);
+    pal.setColor(QPalette::Disabled, QPalette::Dark, QColor(LockedBorder));
+    pal.setColor(QPalette::Disabled, QPalette::Mid, QColor(LockedBorder));
+    pal.setColor(QPalette::Disabled, QPalette::Shadow, QColor(LockedBorder));
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(LockedText));
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(LockedText));
+    bar->setPalette(pal);
 }
 
 QListWidget *digitList(QWidget *parent, int left, int width)
@@ -259,7 +286,7 @@ void frmCtl::buildEntryPanels()
 
 void frmCtl::buildOperationControls()
 {
-    const QString yellow = graphical(Rgb(255, 255, 0));
+    const QString yellow = colouredGraphical(Rgb(255, 255, 0));
     Check1 = button(this, QStringLiteral("表示消去"), 2130, 75, 1275, 375,
                     holdingToggle(Rgb(192, 192, 192), Rgb(128, 128, 128)));
     Check1->setCheckable(true);
@@ -290,7 +317,7 @@ void frmCtl::buildOperationControls()
             "QGroupBox::title { subcontrol-origin: padding; left: 3px; top: 1px; color: %2; }")
             .arg(Rgb(150, 150, 150), Rgb(255, 255, 0)));
     grpM_Tape->setEnabled(false);
-    const QString green = graphical(Rgb(0, 192, 0));
+    const QString green = colouredGraphical(Rgb(0, 192, 0));
     Looks tapeLooks;
     cmdTapeBack
         = lookButton(grpM_Tape, QStringLiteral("戻し"), 75, 225, 585, 690, green, tapeLooks);
@@ -355,6 +382,7 @@ void frmCtl::buildOperationControls()
         bar->setSingleStep(1);
         bar->setPageStep(i == 0 ? 100 : 250);
         bar->setValue(minima[i]);
+        greyWhenLocked(bar);
         HScroll1[static_cast<size_t>(i)] = bar;
         connect(bar, &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
     }

@@ -1,7 +1,9 @@
 #include "OptionWidgets.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace fb {
 
@@ -25,6 +27,24 @@ QComboBox *numberList(int last, QWidget *parent)
     list->setCurrentIndex(0);
     list->setMaxVisibleItems(12);
     return list;
+}
+
+} // namespace fb
+
+namespace fb {
+
+QString pathToolTip(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo file(path);
+    return QStringLiteral("ファイル名：%1\nフォルダ：%2").arg(file.fileName(), file.path());
+}
+
+void showPathInToolTip(QLineEdit *edit)
+{
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [edit](const QString &text) { edit->setToolTip(pathToolTip(text)); });
 }
 
 } // namespace fb

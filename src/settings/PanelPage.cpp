@@ -126,6 +126,7 @@ QWidget *PanelPage::buildPanelFrame()
         txtSelectPanel[state] = new QLineEdit(Frame6[state]);
         Command6[state] = new QPushButton(QStringLiteral("..."), Frame6[state]);
         txtSelectPanel[state]->setFixedHeight(21);
+        showPathInToolTip(txtSelectPanel[state]);
         Command6[state]->setFixedSize(27, 21);
         grid->addWidget(Option3[BuiltInButton[state]], 0, 0, 1, 2);
         grid->addWidget(Option3[UserButton[state]], 1, 0, 1, 2);

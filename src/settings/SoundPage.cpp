@@ -90,6 +90,7 @@ void SoundPage::addSoundRow(int index, QWidget *parent, QGridLayout *grid, int r
     txtSelectSound[index] = new QLineEdit(parent);
     cmdSelectSound[index] = new QPushButton(QStringLiteral("..."), parent);
     txtSelectSound[index]->setFixedHeight(21);
+    showPathInToolTip(txtSelectSound[index]);
     cmdSelectSound[index]->setFixedSize(27, 21);
     grid->addWidget(caption, row, 0);
     grid->addWidget(txtSelectSound[index], row, 1);

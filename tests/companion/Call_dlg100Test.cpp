@@ -1,8 +1,10 @@
 #include "companion/Call_dlg100.h"
+#include "companion/DegitSettingsDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -117,6 +119,14 @@ TEST(Call_dlg100, TextsFit)
         dialog->reject();
     });
     Call_dlg100(nullptr, 4, &zeroMode, &shift, &fillZero);
+}
+
+TEST(Call_dlg100, TheDialogTakesTheJapaneseFaceOfTheOtherWindows)
+{
+    const DegitSettingsDialog dialog(nullptr, 4, 0, 0, 0);
+    EXPECT_EQ(QFontInfo(dialog.font()).family(), QStringLiteral("IPAPGothic"));
+    for (const QRadioButton *choice : dialog.findChildren<QRadioButton *>())
+        EXPECT_EQ(QFontInfo(choice->font()).family(), QStringLiteral("IPAPGothic"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,9 @@ TEST(PanelLook, LockedControlsLookGreyedAndDisplayClearLooksPressed)
             speedCaption = label;
     ASSERT_NE(speedCaption, nullptr);
 
+    p.SetControlsEnabled(PanelControls::Stepping, true);
+    p.SetControlsEnabled(PanelControls::TapeGroup, true);
+    p.SetControlsEnabled(PanelControls::TapeButtons, true);
     const PanelPicture on(p);
     EXPECT_EQ(on.at(p.CommandButton1[8], 6, 6), QColor(224, 224, 224));
     EXPECT_EQ(on.at(p.CommandButton1[10], 6, 6), QColor(255, 255, 0));
@@ -69,6 +73,19 @@ TEST(PanelLook, LockedControlsLookGreyedAndDisplayClearLooksPressed)
         EXPECT_LT(face.lightness(), 200) << "key " << key;
     }
     EXPECT_EQ(locked.lightPixels(speedCaption, 160), 0) << "the scroll captions greyed";
+    // The coloured step and tape buttons, and the sliders, grey as the keys.
+    for (QPushButton *b : {p.Command2[0], p.Command2[1], p.cmdTapeBack, p.cmdTapeNext}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_FALSE(isGrey(on.at(b, 6, 6)));
+        const QColor face = locked.at(b, 6, 6);
+        EXPECT_TRUE(isGrey(face)) << face.name().toStdString();
+        EXPECT_LT(face.lightness(), 200);
+    }
+    for (QScrollBar *bar : p.HScroll1) {
+        const QPoint middle(bar->width() / 2, bar->height() / 2);
+        EXPECT_GT(on.at(bar, middle.x(), middle.y()).lightness(), 200);
+        EXPECT_LT(locked.at(bar, middle.x(), middle.y()).lightness(), 180);
+    }
     const QColor pressed = locked.at(p.Check1, 4, 4);
     EXPECT_LT(pressed.lightness(), released.lightness() - 40);
     EXPECT_LT(locked.at(p.Check1, 0, 0).lightness(), 80) << "its top edge in shadow: sunken";

@@ -91,6 +91,20 @@ TEST_F(OptionFixture, FilePickersAskWithTheirFilterAndTitle)
     }
 }
 
+TEST_F(OptionFixture, PathBoxesTellFileAndFolderInTheirToolTips)
+{
+    settings.SelectSound[3] = "/home/driver/sounds/chimes/step_chime.wav";
+    settings.UserPanelFile[1] = "panels/night.bmp";
+    make();
+    dialog->RefreshFromSettings();
+    EXPECT_EQ(dialog->soundPage()->txtSelectSound[3]->toolTip(),
+              QStringLiteral("ファイル名：step_chime.wav\nフォルダ：/home/driver/sounds/chimes"));
+    EXPECT_EQ(dialog->panelPage()->txtSelectPanel[1]->toolTip(),
+              QStringLiteral("ファイル名：night.bmp\nフォルダ：panels"));
+    dialog->soundPage()->txtSelectSound[3]->clear();
+    EXPECT_TRUE(dialog->soundPage()->txtSelectSound[3]->toolTip().isEmpty());
+}
+
 TEST_F(OptionFixture, ColourPickersChangeButtonAndSettingsOnlyOnAChoice)
 {
     struct Case
