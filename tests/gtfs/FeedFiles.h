@@ -10,6 +10,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fb::test {
 
@@ -64,14 +66,23 @@ struct FeedFiles
     // The feed as a zip under dir, its files inside prefix ("" or "folder/").
     std::string zip(const TempDir &dir, const std::string &prefix = "") const
     {
+        return Zip(dir, {{prefix, this}});
+    }
+
+    // Several feeds in one zip under dir, each inside its prefix.
+    static std::string Zip(const TempDir &dir,
+                           const std::vector<std::pair<std::string, const FeedFiles *>> &feeds)
+    {
         const std::string path = dir.file("feed.zip");
         int error = 0;
         ::zip *archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
         if (!archive)
             throw std::runtime_error("cannot make " + path);
-        for (const auto &[file, bytes] : files) {
-            zip_source_t *source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-            zip_file_add(archive, (prefix + file).c_str(), source, ZIP_FL_ENC_UTF_8);
+        for (const auto &[prefix, feed] : feeds) {
+            for (const auto &[file, bytes] : feed->files) {
+                zip_source_t *source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+                zip_file_add(archive, (prefix + file).c_str(), source, ZIP_FL_ENC_UTF_8);
+            }
         }
         if (zip_close(archive) != 0)
             throw std::runtime_error("cannot write " + path);
