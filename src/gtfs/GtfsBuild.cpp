@@ -5,6 +5,7 @@
 #include "gtfs/FeedReadings.h"
 #include "gtfs/FeedTrip.h"
 #include "gtfs/GtfsError.h"
+#include "gtfs/GtfsTime.h"
 #include "route/DataIo.h"
 #include "sound/TapeWriter.h"
 
@@ -33,6 +34,26 @@ std::string zoneText(const TripStop &stop)
     return stop.zone.empty() ? "no zone" : "zone " + stop.zone;
 }
 
+// Times that go back would give negative minutes.
+void checkTimesGoForward(const std::vector<TripStop> &stops)
+{
+    std::optional<int> last;
+    for (const TripStop &stop : stops) {
+        for (const auto &[time, column] :
+             {std::pair {stop.arrival, "arrival_time"}, {stop.departure, "departure_time"}}) {
+            if (!time)
+                continue;
+            if (last && *time < *last)
+                throw GtfsError("stop_times.txt:" + std::to_string(stop.line) + ": " + column + " "
+                                + FormatGtfsTime(*time) + " of stop " + stop.stopId + " ("
+                                + stop.name + ") comes before " + FormatGtfsTime(*last)
+                                + ", a time earlier in the trip: the minutes of --minutes-column "
+                                  "cannot go back");
+            last = time;
+        }
+    }
+}
+
 // The arrival at every stop; a stop without times takes the time between its neighbours, by
 // shape_dist_traveled where the three stops have it, else by position.
 std::vector<int> arrivals(const std::vector<TripStop> &stops)
@@ -46,6 +67,7 @@ std::vector<int> arrivals(const std::vector<TripStop> &stops)
     if (!known.front() || !known.back())
         throw GtfsError("stop_times.txt: the first and the last stop of the trip need times for "
                         "the minutes");
+    checkTimesGoForward(stops);
     std::vector<int> times(stops.size());
     size_t before = 0;
     for (size_t i = 0; i < stops.size(); ++i) {
@@ -105,6 +127,20 @@ void checkNames(const std::vector<TripStop> &stops)
     }
 }
 
+std::string missingFares(size_t count, const std::vector<std::string> &rides)
+{
+    std::string message = "fare_rules.txt: no fare covers " + std::to_string(count) + " ride"
+        + (count == 1 ? "" : "s") + " of the trip";
+    for (const std::string &ride : rides)
+        message += "\n  " + ride;
+    if (count > rides.size())
+        message += "\n  ...";
+    return message + "\nadd the fares to the feed, or give --missing-fare V to write V there";
+}
+
+// Cell i of row r: the fare from stop i to stop r. The stop's own cell (r == i) holds the fare
+// of the shortest ride from it that a rule covers, what a passenger who boards there pays at
+// the next stop.
 void fillFares(const std::vector<TripStop> &stops, const FareRules &rules,
                const GtfsBuildOptions &options, std::vector<FareRecord> &records)
 {
@@ -114,37 +150,70 @@ void fillFares(const std::vector<TripStop> &stops, const FareRules &rules,
     for (size_t i = 0; i < std::min<size_t>(n, FareColumns); ++i) {
         // The zones passed from stop i on, kept sorted as the ride grows.
         std::vector<std::string> zones;
+        std::optional<int16_t> shortest;
         for (size_t r = i; r < n; ++r) {
             const std::string &zone = stops[r].zone;
             const auto at = std::lower_bound(zones.begin(), zones.end(), zone);
             if (!zone.empty() && (at == zones.end() || *at != zone))
                 zones.insert(at, zone);
+            if (r == i)
+                continue;
             const std::optional<int16_t> fare = rules.Fare(stops[i].zone, stops[r].zone, zones);
+            if (fare && !shortest)
+                shortest = fare;
             int16_t &cell = records[r].Cells[i];
             if (fare) {
                 cell = *fare;
-            } else if (r == i) {
-                cell = 0; // no fare within the zone of the stop itself
             } else if (options.missingFare) {
                 cell = *options.missingFare;
-            } else {
-                ++missingCount;
-                if (missing.size() < 5)
-                    missing.push_back(stops[i].name + " (" + zoneText(stops[i]) + ") → "
-                                      + stops[r].name + " (" + zoneText(stops[r]) + ")");
+            } else if (++missingCount <= 5) {
+                missing.push_back(stops[i].name + " (" + zoneText(stops[i]) + ") → " + stops[r].name
+                                  + " (" + zoneText(stops[r]) + ")");
             }
         }
+        records[i].Cells[i] = options.blankDiagonal || !shortest ? 0 : *shortest;
     }
-    if (missingCount == 0)
-        return;
-    std::string message = "fare_rules.txt: no fare covers " + std::to_string(missingCount) + " ride"
-        + (missingCount == 1 ? "" : "s") + " of the trip";
-    for (const std::string &ride : missing)
-        message += "\n  " + ride;
-    if (missingCount > missing.size())
-        message += "\n  ...";
-    message += "\nadd the fares to the feed, or give --missing-fare V to write V there";
-    throw GtfsError(message);
+    if (missingCount > 0)
+        throw GtfsError(missingFares(missingCount, missing));
+}
+
+std::vector<TapeRecord> tapeOf(const std::vector<TripStop> &stops, const GtfsBuildOptions &options)
+{
+    std::vector<TapeRecord> tape;
+    for (size_t r = 1; r < stops.size(); ++r) {
+        const bool terminal = r + 1 == stops.size();
+        TapeRecord line;
+        line.Text = withName(terminal ? options.lastText : options.nextText, stops[r].name);
+        line.StepFlag = 1;
+        line.SoundFlag = 1;
+        tape.push_back(std::move(line));
+    }
+    return tape;
+}
+
+// Rows past the board's fare columns have no ticket of their own on it.
+std::string longRouteNote(const std::vector<TripStop> &stops, const GtfsBuildOptions &options)
+{
+    const std::string columns = std::to_string(FareColumns);
+    const int lastOfPart = options.from + FareColumns - 1;
+    return "tickets above " + columns + " cannot be shown: the board has " + columns
+        + " fare columns, so a passenger who boards at " + stops[FareColumns].name + " (row "
+        + std::to_string(FareColumns + 1) + ") or later finds no fare under his ticket; to show "
+        + "every ticket, build the trip in parts of at most " + columns + " stops: --from "
+        + std::to_string(options.from) + " --to " + std::to_string(lastOfPart) + ", then --from "
+        + std::to_string(lastOfPart) + " as another route";
+}
+
+void addReadings(Feed &feed, const std::vector<TripStop> &stops, GtfsBuildResult &result)
+{
+    FeedReadings readings = FeedReadings::Load(feed, stops);
+    std::set<std::string> seen;
+    for (const TripStop &stop : stops) {
+        const auto it = readings.byName.find(stop.name);
+        if (it != readings.byName.end() && seen.insert(stop.name).second)
+            result.readings.push_back({stop.name, it->second});
+    }
+    result.notes.insert(result.notes.end(), readings.skipped.begin(), readings.skipped.end());
 }
 
 } // namespace
@@ -159,7 +228,6 @@ GtfsBuildResult BuildGtfsRoute(Feed &feed, const GtfsBuildOptions &options)
     std::vector<int> times;
     if (options.minutesColumn != 0)
         times = arrivals(trip.stops);
-    const int start = times.empty() ? 0 : times.front();
 
     std::vector<TripStop> stops(trip.stops.begin() + static_cast<long>(first),
                                 trip.stops.begin() + static_cast<long>(last) + 1);
@@ -173,7 +241,7 @@ GtfsBuildResult BuildGtfsRoute(Feed &feed, const GtfsBuildOptions &options)
         record.TicketNo = static_cast<int16_t>(r + 1);
         if (options.minutesColumn != 0)
             record.Cells[static_cast<size_t>(options.minutesColumn - 1)]
-                = minutesBetween(start, times[first + r]);
+                = minutesBetween(times.front(), times[first + r]);
     }
 
     // Without fare files only --missing-fare can fill the table.
@@ -183,29 +251,9 @@ GtfsBuildResult BuildGtfsRoute(Feed &feed, const GtfsBuildOptions &options)
     else
         fillFares(stops, FareRules(), options, result.records);
     if (stops.size() > FareColumns)
-        result.notes.push_back("tickets above " + std::to_string(FareColumns)
-                               + " cannot be shown: the board has " + std::to_string(FareColumns)
-                               + " fare columns, so rows " + std::to_string(FareColumns + 1) + ".."
-                               + std::to_string(stops.size()) + " keep the fares of tickets 1.."
-                               + std::to_string(FareColumns));
-
-    for (size_t r = 1; r < stops.size(); ++r) {
-        const bool terminal = r + 1 == stops.size();
-        TapeRecord line;
-        line.Text = withName(terminal ? options.lastText : options.nextText, stops[r].name);
-        line.StepFlag = 1;
-        line.SoundFlag = 1;
-        result.tape.push_back(std::move(line));
-    }
-
-    FeedReadings readings = FeedReadings::Load(feed, stops);
-    std::set<std::string> seen;
-    for (const TripStop &stop : stops) {
-        const auto it = readings.byName.find(stop.name);
-        if (it != readings.byName.end() && seen.insert(stop.name).second)
-            result.readings.push_back({stop.name, it->second});
-    }
-    result.notes.insert(result.notes.end(), readings.skipped.begin(), readings.skipped.end());
+        result.notes.push_back(longRouteNote(stops, options));
+    result.tape = tapeOf(stops, options);
+    addReadings(feed, stops, result);
     return result;
 }
 

@@ -20,6 +20,7 @@ struct GtfsBuildOptions
     int to = 0;
     std::optional<int16_t> missingFare; // written where no fare covers a ride
     int minutesColumn = 0; // 41..150, 0 for none
+    bool blankDiagonal = false; // the stop's own cell blank, not the fare to the next stop
     std::string nextText = "次は、{name}です。";
     std::string lastText = "終点、{name}です。";
 };

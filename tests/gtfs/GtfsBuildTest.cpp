@@ -48,11 +48,11 @@ std::vector<std::vector<int>> fareTable(const GtfsBuildResult &result, size_t ti
 TEST(GtfsBuild, ZoneFaresFillTheTicketColumns)
 {
     const GtfsBuildResult result = build(FeedFiles::ZoneSample());
-    // Row r holds the fare from the stop of ticket i to stop r; the diagonal is the fare
-    // within the stop's zone where a rule gives one (御崎's zone Z3 has none).
+    // Row r holds the fare from the stop of ticket i to stop r; the stop's own cell holds the
+    // fare to the next stop, blank at the last.
     EXPECT_EQ(fareTable(result, 4),
               (std::vector<std::vector<int>> {
-                  {170, 0, 0, 0}, {170, 170, 0, 0}, {210, 210, 170, 0}, {250, 250, 170, 0}}));
+                  {170, 0, 0, 0}, {170, 210, 0, 0}, {210, 210, 170, 0}, {250, 250, 170, 0}}));
     ASSERT_EQ(result.records.size(), 4u);
     EXPECT_EQ(result.records[2].Name, "母恋");
     EXPECT_EQ(result.records[2].TicketNo, 3);
@@ -91,6 +91,12 @@ TEST(GtfsBuild, CsvAsWrittenInTheWild)
     EXPECT_EQ(result.records[0].Name, "駅前, 北口");
     EXPECT_EQ(result.records[1].Name, "\"市役所\"前");
     EXPECT_EQ(result.records[3].Cell(1), 250);
+
+    // Lines that end in CR alone, as old Mac tools write them.
+    FeedFiles mac = FeedFiles::ZoneSample();
+    for (auto &[name, bytes] : mac.files)
+        std::replace(bytes.begin(), bytes.end(), '\n', '\r');
+    EXPECT_EQ(fareTable(build(mac), 4), fareTable(build(FeedFiles::ZoneSample()), 4));
 }
 
 TEST(GtfsBuild, StopsComeInStopSequenceOrder)
@@ -121,7 +127,26 @@ TEST(GtfsBuild, MissingFaresAreListedOrFilled)
     options.missingFare = -1;
     EXPECT_EQ(fareTable(build(feed, options), 4),
               (std::vector<std::vector<int>> {
-                  {170, 0, 0, 0}, {170, 170, 0, 0}, {-1, -1, 0, 0}, {-1, -1, -1, 0}}));
+                  {170, 0, 0, 0}, {170, 0, 0, 0}, {-1, -1, 0, 0}, {-1, -1, -1, 0}}));
+}
+
+TEST(GtfsBuild, TheStopsOwnCellIsTheShortestRideARuleCovers)
+{
+    // No rule from Z1 to Z2: who boards at 市役所前 (Z1) pays the Z1 → Z3 fare at the first
+    // stop a rule covers.
+    FeedFiles feed = FeedFiles::ZoneSample();
+    feed.set("fare_rules.txt",
+             "fare_id,route_id,origin_id,destination_id\n"
+             "F170,R1,Z1,Z1\nF250,R1,Z1,Z3\nF170,R1,Z2,Z3\n");
+    GtfsBuildOptions options;
+    options.missingFare = -1;
+    EXPECT_EQ(fareTable(build(feed, options), 4),
+              (std::vector<std::vector<int>> {
+                  {170, 0, 0, 0}, {170, 250, 0, 0}, {-1, -1, 170, 0}, {250, 250, 170, 0}}));
+    options.blankDiagonal = true;
+    EXPECT_EQ(fareTable(build(feed, options), 4),
+              (std::vector<std::vector<int>> {
+                  {0, 0, 0, 0}, {170, 0, 0, 0}, {-1, -1, 0, 0}, {250, 250, 170, 0}}));
 }
 
 TEST(GtfsBuild, AtMostFivePairsAreNamed)
@@ -165,6 +190,10 @@ TEST(GtfsBuild, PartsOfLongTripsAndTheLimits)
     EXPECT_EQ(part.records[45].Cell(41), 0);
     ASSERT_EQ(part.notes.size(), 1u);
     EXPECT_NE(part.notes[0].find("tickets above 40 cannot be shown"), std::string::npos);
+    // It names the first stop without a ticket of its own and the parts that show them all.
+    EXPECT_NE(part.notes[0].find("boards at 停留所45 (row 41)"), std::string::npos)
+        << part.notes[0];
+    EXPECT_NE(part.notes[0].find("--from 5 --to 44, then --from 44"), std::string::npos);
 
     for (const auto &[from, to] : {std::pair {0, 10}, {10, 5}, {3, 306}, {7, 7}}) {
         options.from = from;
@@ -192,6 +221,35 @@ TEST(GtfsBuild, MinutesFromTheFirstDepartureWithInterpolation)
 
     options.minutesColumn = 40;
     EXPECT_NE(buildError(feed, options).find("41..150"), std::string::npos);
+}
+
+TEST(GtfsBuild, MinutesThatWouldGoBackAreRefused)
+{
+    const std::string header = "trip_id,arrival_time,departure_time,stop_id,stop_sequence\n"
+                               "T1,08:00:00,08:00:00,S1,1\nT1,08:10:00,08:12:00,S2,2\n";
+    struct Case
+    {
+        std::string rows;
+        std::string error;
+    } cases[] = {
+        {"T1,08:05:00,08:05:00,S3,3\nT1,08:30:00,08:30:00,S4,4\n",
+         "stop_times.txt:4: arrival_time 08:05:00 of stop S3 (母恋) comes before 08:12:00"},
+        {"T1,08:20:00,08:19:00,S3,3\nT1,08:30:00,08:30:00,S4,4\n",
+         "stop_times.txt:4: departure_time 08:19:00 of stop S3 (母恋) comes before 08:20:00"},
+        // Rows out of order in the file count in stop_sequence order.
+        {"T1,08:30:00,08:30:00,S4,4\nT1,,,S3,3\n", "no error"},
+        {"T1,,,S3,3\nT1,07:59:00,07:59:00,S4,4\n",
+         "stop_times.txt:5: arrival_time 07:59:00 of stop S4 (御崎) comes before 08:12:00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rows);
+        const FeedFiles feed = FeedFiles::ZoneSample().set("stop_times.txt", header + c.rows);
+        GtfsBuildOptions options;
+        options.minutesColumn = 45;
+        EXPECT_EQ(buildError(feed, options).substr(0, c.error.size()), c.error);
+        // Without the minutes the times are not used.
+        EXPECT_EQ(buildError(feed), "no error");
+    }
 }
 
 TEST(GtfsBuild, FeedErrorsNameTheFileAndTheLine)
@@ -232,6 +290,11 @@ TEST(GtfsBuild, FeedErrorsNameTheFileAndTheLine)
                                      "S2,𠮷野家前,Z1\nS3,母恋,Z2\nS4,御崎,Z3\n"),
          "T1",
          "stops.txt: the name of stop S2 (𠮷野家前) holds \"𠮷\", which Shift-JIS cannot hold"},
+        {"a stop name of 2 MB",
+         FeedFiles::ZoneSample().set("stops.txt",
+                                     "stop_id,stop_name,zone_id\nS1,駅前,Z1\nS2,"
+                                         + std::string(2 << 20, 'x') + ",Z1\n"),
+         "T1", "stops.txt:3: a line longer than 1048576 bytes"},
         {"not UTF-8",
          FeedFiles::ZoneSample().set("stops.txt", "stop_id,stop_name,zone_id\nS1,\x89\x77,Z1\n"),
          "T1", "stops.txt:2: stop_name is not UTF-8 text"},
