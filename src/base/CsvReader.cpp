@@ -196,6 +196,25 @@ bool CsvReader::splitPlainLine(const char *begin, const char *end)
     return checkFieldCount();
 }
 
+// A byte inside quotes; false when it was the closing quote.
+bool CsvReader::takeQuoted(char c)
+{
+    if (c != '"') {
+        if (c == m_newline)
+            ++m_line;
+        m_storage += c;
+        return true;
+    }
+    if (m_pos == m_end)
+        fill();
+    if (m_pos < m_end && m_buffer[m_pos] == '"') {
+        m_storage += '"';
+        ++m_pos;
+        return true;
+    }
+    return false;
+}
+
 // The general case: a record from m_pos that may hold quoted fields and span lines.
 bool CsvReader::parseRecord()
 {
@@ -218,21 +237,8 @@ bool CsvReader::parseRecord()
             return fail(tooLong());
         const char c = m_buffer[m_pos++];
         if (quoted) {
-            if (c != '"') {
-                if (c == m_newline)
-                    ++m_line;
-                m_storage += c;
-                continue;
-            }
-            if (m_pos == m_end)
-                fill();
-            if (m_pos < m_end && m_buffer[m_pos] == '"') {
-                m_storage += '"';
-                ++m_pos;
-            } else {
-                quoted = false;
-                closed = true;
-            }
+            closed = !takeQuoted(c);
+            quoted = !closed;
             continue;
         }
         if (c == ',') {

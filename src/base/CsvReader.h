@@ -61,6 +61,7 @@ private:
     bool quoteBefore(size_t end);
     void skipToLineStarting(std::string_view value);
     bool parseRecord();
+    bool takeQuoted(char c);
     bool splitPlainLine(const char *begin, const char *end);
     bool checkFieldCount();
     bool fail(const std::string &message);

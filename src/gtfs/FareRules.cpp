@@ -50,23 +50,33 @@ std::string key(const std::string &origin, const std::string &destination)
     return origin + '\n' + destination;
 }
 
+std::map<std::string, FareAttributes> loadAttributes(Feed &feed)
+{
+    std::map<std::string, FareAttributes> fares;
+    FeedTable table(feed, "fare_attributes.txt");
+    const int id = table.Require("fare_id");
+    const int price = table.Require("price");
+    const int currency = table.Require("currency_type");
+    while (table.Next()) {
+        fares[std::string(table.Field(id))]
+            = {Trim(std::string(table.Field(price))), Trim(std::string(table.Field(currency))),
+               table.Where()};
+    }
+    return fares;
+}
+
+// Adds once what is not there yet: a rule repeated adds nothing.
+template<class T> void addOnce(std::vector<T> &list, T item)
+{
+    if (std::find(list.begin(), list.end(), item) == list.end())
+        list.push_back(std::move(item));
+}
+
 } // namespace
 
 FareRules FareRules::Load(Feed &feed, const std::string &routeId)
 {
-    std::map<std::string, FareAttributes> fares;
-    {
-        FeedTable table(feed, "fare_attributes.txt");
-        const int id = table.Require("fare_id");
-        const int price = table.Require("price");
-        const int currency = table.Require("currency_type");
-        while (table.Next()) {
-            fares[std::string(table.Field(id))]
-                = {Trim(std::string(table.Field(price))), Trim(std::string(table.Field(currency))),
-                   table.Where()};
-        }
-    }
-
+    const std::map<std::string, FareAttributes> fares = loadAttributes(feed);
     FareRules rules;
     FeedTable table(feed, "fare_rules.txt");
     const int id = table.Require("fare_id");
@@ -96,12 +106,11 @@ FareRules FareRules::Load(Feed &feed, const std::string &routeId)
         }
         ContainsGroup &group = groups[{fareId, rowRoute}];
         group.price = price;
-        group.zones.push_back(zone);
-        group.ends.emplace_back(from, to);
+        addOnce(group.zones, zone);
+        addOnce(group.ends, std::pair {from, to});
     }
     for (auto &[name, group] : groups) {
         std::sort(group.zones.begin(), group.zones.end());
-        group.zones.erase(std::unique(group.zones.begin(), group.zones.end()), group.zones.end());
         rules.m_groups.push_back(std::move(group));
     }
     return rules;

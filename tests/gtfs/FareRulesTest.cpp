@@ -67,6 +67,18 @@ TEST(FareRules, ContainsRulesNeedExactlyThePassedZones)
     EXPECT_EQ(rules.Fare("Z2", "Z3", Zones {"Z2", "Z3"}), std::nullopt);
 }
 
+TEST(FareRules, TakesEveryWholeYenUpToTheLargestCell)
+{
+    const std::pair<const char *, int> cases[] = {
+        {"32767", 32767}, {"32767.00", 32767}, {"0032767", 32767}, {" 170 ", 170}, {"0", 0},
+    };
+    for (const auto &[price, fare] : cases) {
+        SCOPED_TRACE(price);
+        const fb::FareRules rules = load(std::string("A,") + price + ",JPY\n", "A,R1,,,\n");
+        EXPECT_EQ(rules.Fare("", "", {}), std::optional<int16_t>(fare));
+    }
+}
+
 TEST(FareRules, RefusesFaresTheBoardCannotShow)
 {
     struct Case
@@ -77,6 +89,9 @@ TEST(FareRules, RefusesFaresTheBoardCannotShow)
     } cases[] = {
         {"A,2.50,USD\n", "A,R1,,,\n", "fare_attributes.txt:2: fare A is in \"USD\""},
         {"A,40000,JPY\n", "A,R1,,,\n", "fare_attributes.txt:2: fare A costs \"40000\""},
+        {"A,32768,JPY\n", "A,R1,,,\n", "fare_attributes.txt:2: fare A costs \"32768\""},
+        {"A,0032768.0,JPY\n", "A,R1,,,\n", "fare_attributes.txt:2: fare A costs \"0032768.0\""},
+        {"A,1e3,JPY\n", "A,R1,,,\n", "fare_attributes.txt:2: fare A costs \"1e3\""},
         {"A,-10,JPY\n", "A,,,,\n", "fare_attributes.txt:2: fare A costs \"-10\""},
         {"A,12.5,JPY\n", "A,,,,\n", "fare_attributes.txt:2: fare A costs \"12.5\""},
         {"A,100,JPY\n", "B,R1,,,\n", "fare_rules.txt:2: fare_id B is not in fare_attributes.txt"},
