@@ -2,6 +2,7 @@
 
 #include "gtfs/FeedTable.h"
 #include "gtfs/GtfsError.h"
+#include "gtfs/GtfsTime.h"
 #include "gtfs/StopTimes.h"
 
 #include <unordered_map>
@@ -68,7 +69,23 @@ void nameStops(Feed &feed, std::vector<TripStop> &stops)
                     + stops[first].stopId + "\" is not in stops.txt");
 }
 
+std::string timeText(const std::optional<int> &time)
+{
+    return time ? FormatGtfsTime(*time) : "";
+}
+
 } // namespace
+
+std::string TripStopLine(const TripStop &stop)
+{
+    return std::to_string(stop.sequence) + "\t" + stop.stopId + "\t" + stop.name + "\t"
+        + timeText(stop.arrival) + "\t" + timeText(stop.departure) + "\t" + stop.zone;
+}
+
+std::string TripStopHeader()
+{
+    return "stop_sequence\tstop_id\tstop_name\tarrival_time\tdeparture_time\tzone_id";
+}
 
 FeedTrip FeedTrip::Load(Feed &feed, const std::string &tripId)
 {

@@ -21,6 +21,12 @@ struct TripStop
     int line = 0; // of its row in stop_times.txt
 };
 
+// The stop as a line of `fbtool gtfs stops`, tab-separated, without the line end: sequence,
+// stop_id, name, arrival, departure, zone.
+std::string TripStopLine(const TripStop &stop);
+// The names of those columns, as a header line.
+std::string TripStopHeader();
+
 // A trip with its stops in stop_sequence order.
 struct FeedTrip
 {

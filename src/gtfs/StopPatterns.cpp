@@ -211,4 +211,10 @@ std::string StopPatternLine(const StopPattern &p)
         + std::to_string(p.tripCount) + "\t" + p.firstStop + " → " + p.lastStop;
 }
 
+std::string StopPatternHeader()
+{
+    return "trip_id\troute_id\troute_name\theadsign\tdirection_id\tfirst_departure\tstops\t"
+           "trips\tfirst_stop → last_stop";
+}
+
 } // namespace fb

@@ -30,5 +30,7 @@ std::vector<StopPattern> ListStopPatterns(Feed &feed, const std::string &routeId
 
 // The pattern as a line of `fbtool gtfs routes`: tab-separated, no line end.
 std::string StopPatternLine(const StopPattern &pattern);
+// The names of its columns, as a header line.
+std::string StopPatternHeader();
 
 } // namespace fb

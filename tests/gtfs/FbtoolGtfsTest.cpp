@@ -116,11 +116,94 @@ TEST(FbtoolGtfs, RoutesListsThePatterns)
 {
     TempDir dir;
     const std::string feed = FeedFiles::ZoneSample().folder(dir);
+    const std::string line = "T1\tR1\t青葉線\t御崎\t0\t08:00:00\t4\t1\t駅前 → 御崎\n";
     ASSERT_EQ(fbtool(dir, "gtfs routes '" + feed + "'"), 0) << slurp(dir.file("err.txt"));
-    EXPECT_EQ(slurp(dir.file("out.txt")), "T1\tR1\t青葉線\t御崎\t0\t08:00:00\t4\t1\t駅前 → 御崎\n");
+    EXPECT_EQ(slurp(dir.file("out.txt")), line);
+    ASSERT_EQ(fbtool(dir, "gtfs routes '" + feed + "' --header"), 0);
+    EXPECT_EQ(slurp(dir.file("out.txt")),
+              "trip_id\troute_id\troute_name\theadsign\tdirection_id\tfirst_departure\tstops\t"
+              "trips\tfirst_stop → last_stop\n"
+                  + line);
     EXPECT_EQ(fbtool(dir, "gtfs routes '" + dir.file("nothing") + "'"), 1);
     EXPECT_NE(slurp(dir.file("err.txt")).find("no such folder or zip file"), std::string::npos);
     EXPECT_EQ(fbtool(dir, "gtfs build '" + feed + "' --trip T1"), 2);
+}
+
+TEST(FbtoolGtfs, StopsListsATripsStopsInOrder)
+{
+    TempDir dir;
+    FeedFiles files = FeedFiles::ZoneSample();
+    files.set("stop_times.txt",
+              "trip_id,arrival_time,departure_time,stop_id,stop_sequence\n"
+              "T1,08:20:00,08:21:00,S3,30\nT1,8:00:00,08:00:00,S1,10\n"
+              "T1,,,S2,20\nT1,24:30:00,24:30:00,S4,40\n");
+    const std::string feed = files.zip(dir, "2024/");
+    ASSERT_EQ(fbtool(dir, "gtfs stops '" + feed + "' --trip T1 --header"), 0)
+        << slurp(dir.file("err.txt"));
+    EXPECT_EQ(slurp(dir.file("out.txt")),
+              "stop_sequence\tstop_id\tstop_name\tarrival_time\tdeparture_time\tzone_id\n"
+              "10\tS1\t駅前\t08:00:00\t08:00:00\tZ1\n"
+              "20\tS2\t市役所前\t\t\tZ1\n"
+              "30\tS3\t母恋\t08:20:00\t08:21:00\tZ2\n"
+              "40\tS4\t御崎\t24:30:00\t24:30:00\tZ3\n");
+    EXPECT_EQ(fbtool(dir, "gtfs stops '" + feed + "' --trip T9"), 1);
+    EXPECT_NE(slurp(dir.file("err.txt")).find("trip \"T9\" is not in trips.txt"),
+              std::string::npos);
+    EXPECT_EQ(fbtool(dir, "gtfs stops '" + feed + "'"), 2);
+}
+
+TEST(FbtoolGtfs, ATripIdWithACommaBuildsThatTripAlone)
+{
+    TempDir dir;
+    FeedFiles files = FeedFiles::ZoneSample();
+    // The rows of trip T1 start with the bytes of trip "T1,2" and its first field.
+    files.set("trips.txt", "route_id,service_id,trip_id,direction_id\nR1,W,T1,0\nR1,W,\"T1,2\",0\n")
+        .set("stop_times.txt",
+             "trip_id,stop_sequence,stop_id,arrival_time,departure_time\n"
+             "T1,1,S1,08:00:00,08:00:00\nT1,2,S2,08:10:00,08:10:00\n"
+             "\"T1,2\",1,S3,09:00:00,09:00:00\n"
+             "\"T1,2\",2,S4,09:10:00,09:10:00\n");
+    const std::string feed = files.folder(dir);
+    ASSERT_EQ(fbtool(dir, "gtfs stops '" + feed + "' --trip 'T1,2'"), 0)
+        << slurp(dir.file("err.txt"));
+    EXPECT_EQ(slurp(dir.file("out.txt")),
+              "1\tS3\t母恋\t09:00:00\t09:00:00\tZ2\n2\tS4\t御崎\t09:10:00\t09:10:00\tZ3\n");
+    ASSERT_EQ(fbtool(dir,
+                     "gtfs build '" + feed + "' --trip 'T1,2' --route-number 7 --out '"
+                         + dir.path().string() + "'"),
+              0)
+        << slurp(dir.file("err.txt"));
+    EXPECT_EQ(slurp(dir.file("out.txt")).find(": 2 stops\n"), dir.file("7.hy3").size());
+}
+
+TEST(FbtoolGtfs, TheFeedFolderAndTheDiagonalOptions)
+{
+    TempDir dir;
+    const FeedFiles full = FeedFiles::ZoneSample();
+    const std::string feed = FeedFiles::Zip(dir, {{"old/", &full}, {"new/", &full}});
+    const std::string args = "gtfs build '" + feed + "' --trip T1 --route-number 3 --out '"
+        + dir.path().string() + "'";
+    EXPECT_EQ(fbtool(dir, args), 1);
+    EXPECT_NE(
+        slurp(dir.file("err.txt")).find("the folders new/, old/; choose one with --feed-folder"),
+        std::string::npos)
+        << slurp(dir.file("err.txt"));
+    EXPECT_FALSE(fs::exists(dir.file("3.hy3")));
+    EXPECT_EQ(fbtool(dir, "gtfs routes '" + feed + "' --feed-folder new"), 0);
+
+    // Who boards at 駅前 pays 170 at the next stop; with --diagonal blank the cell is empty.
+    for (const auto &[diagonal, first] :
+         {std::pair {"", "170"}, {" --diagonal next", "170"}, {" --diagonal blank", "0"}}) {
+        SCOPED_TRACE(diagonal);
+        ASSERT_EQ(fbtool(dir, args + " --feed-folder new" + diagonal), 0)
+            << slurp(dir.file("err.txt"));
+        fbtool(dir, "hy3 check '" + dir.file("3.hy3") + "'");
+        const std::string listing = slurp(dir.file("out.txt"));
+        EXPECT_NE(listing.find("\n1\t1\t駅前\t" + std::string(first) + "\t0\t"), std::string::npos)
+            << listing;
+    }
+    EXPECT_EQ(fbtool(dir, args + " --feed-folder new --diagonal zero"), 2);
+    EXPECT_NE(slurp(dir.file("err.txt")).find("--diagonal takes next or blank"), std::string::npos);
 }
 
 } // namespace

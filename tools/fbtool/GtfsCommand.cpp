@@ -4,6 +4,7 @@
 #include "OptionValues.h"
 
 #include "gtfs/Feed.h"
+#include "gtfs/FeedTrip.h"
 #include "gtfs/GtfsBuild.h"
 #include "gtfs/GtfsError.h"
 #include "gtfs/StopPatterns.h"
@@ -28,12 +29,23 @@ namespace fs = std::filesystem;
 const char *const BuildUsage
     = "usage: fbtool gtfs build FEED --trip TRIP_ID --route-number N [--out DIR] "
       "[--tape-out DIR] [--from K] [--to M] [--missing-fare V] [--minutes-column C] "
-      "[--next-text T] [--last-text T]";
+      "[--next-text T] [--last-text T] [--diagonal next|blank] [--feed-folder DIR]";
 
-std::unique_ptr<Feed> openFeed(const std::string &path)
+// The feed argument and the option that chooses a feed in it, shared by every gtfs command.
+void addFeed(CommandParser &parser)
 {
+    parser.AddOption("feed-folder", "DIR",
+                     "The folder of the feed inside FEED, where a zip holds more than one feed "
+                     "(\".\" for its top).");
+    parser.AddArgument("FEED", "The feed: a folder or a .zip.");
+}
+
+std::unique_ptr<Feed> openFeed(const CommandParser &parser, const std::string &path)
+{
+    std::string folder;
+    parser.Take("feed-folder", folder);
     std::string error;
-    auto feed = Feed::Open(path, error);
+    auto feed = Feed::Open(path, error, folder);
     if (!feed)
         throw GtfsError(error);
     return feed;
@@ -46,17 +58,48 @@ int routes(const std::vector<std::string> &given)
                          "its earliest trip, route, route name, headsign, direction, first "
                          "departure, number of stops, number of trips, first stop -> last stop.");
     parser.AddOption("route", "ROUTE_ID", "Only the patterns of this route.");
-    parser.AddArgument("FEED", "The feed: a folder or a .zip.");
+    parser.AddFlag("header", "A first line that names the columns.");
+    addFeed(parser);
     if (!parser.Parse(given))
         return 0;
     std::string route;
     parser.Take("route", route);
     const std::vector<std::string> args = parser.Arguments();
     if (args.size() != 1)
-        throw std::invalid_argument("usage: fbtool gtfs routes FEED [--route ROUTE_ID]");
-    const auto feed = openFeed(args[0]);
-    for (const StopPattern &pattern : ListStopPatterns(*feed, route))
+        throw std::invalid_argument(
+            "usage: fbtool gtfs routes FEED [--route ROUTE_ID] [--header] [--feed-folder DIR]");
+    const auto feed = openFeed(parser, args[0]);
+    const std::vector<StopPattern> patterns = ListStopPatterns(*feed, route);
+    if (parser.IsSet("header"))
+        std::cout << StopPatternHeader() << "\n";
+    for (const StopPattern &pattern : patterns)
         std::cout << StopPatternLine(pattern) << "\n";
+    return std::cout.good() ? 0 : 1;
+}
+
+int stops(const std::vector<std::string> &given)
+{
+    CommandParser parser("gtfs stops",
+                         "Lists the stops of a trip in stop_sequence order, one tab-separated line "
+                         "each: sequence, stop_id, name, arrival, departure, zone; the K-th line "
+                         "is the stop that gtfs build's --from K and --to K take.");
+    parser.AddOption("trip", "TRIP_ID", "The trip (required; gtfs routes lists them).");
+    parser.AddFlag("header", "A first line that names the columns.");
+    addFeed(parser);
+    if (!parser.Parse(given))
+        return 0;
+    std::string trip;
+    const bool hasTrip = parser.Take("trip", trip);
+    const std::vector<std::string> args = parser.Arguments();
+    if (args.size() != 1 || !hasTrip)
+        throw std::invalid_argument(
+            "usage: fbtool gtfs stops FEED --trip TRIP_ID [--header] [--feed-folder DIR]");
+    const auto feed = openFeed(parser, args[0]);
+    const FeedTrip loaded = FeedTrip::Load(*feed, trip);
+    if (parser.IsSet("header"))
+        std::cout << TripStopHeader() << "\n";
+    for (const TripStop &stop : loaded.stops)
+        std::cout << TripStopLine(stop) << "\n";
     return std::cout.good() ? 0 : 1;
 }
 
@@ -99,23 +142,25 @@ void addBuildOptions(CommandParser &parser)
                      "The minutes from the trip's first departure into data column C (41..150).");
     parser.AddOption("next-text", "T", "The announcement of the next stop, {name} for its name.");
     parser.AddOption("last-text", "T", "The announcement of the last stop, {name} for its name.");
+    parser.AddOption("diagonal", "next|blank",
+                     "The cell of a stop under its own ticket: the fare of the shortest ride from "
+                     "it that a rule covers (next, the default) or blank.");
 }
 
-int build(const std::vector<std::string> &given)
+bool blankDiagonal(const CommandParser &parser)
 {
-    CommandParser parser("gtfs build",
-                         "Builds one trip of a GTFS-JP feed into a route of the board: N.hy3, "
-                         "Ntp.csv and the feed's kana readings in readings.csv.");
-    addBuildOptions(parser);
-    parser.AddArgument("FEED", "The feed: a folder or a .zip.");
-    if (!parser.Parse(given))
-        return 0;
-    GtfsBuildOptions options;
-    std::string routeNumber, out = ".", tapeOut, text;
+    std::string diagonal = "next";
+    parser.Take("diagonal", diagonal);
+    if (diagonal != "next" && diagonal != "blank")
+        throw std::invalid_argument("--diagonal takes next or blank, not \"" + diagonal + "\"");
+    return diagonal == "blank";
+}
+
+// The build's options from the parser; false when the required ones are missing.
+bool takeBuildOptions(const CommandParser &parser, GtfsBuildOptions &options)
+{
+    std::string text;
     const bool hasTrip = parser.Take("trip", options.tripId);
-    const bool hasNumber = parser.Take("route-number", routeNumber);
-    parser.Take("out", out);
-    const bool hasTapeOut = parser.Take("tape-out", tapeOut);
     if (parser.Take("from", text))
         options.from = WholeNumberOption("--from", text, 1, 1000000);
     if (parser.Take("to", text))
@@ -127,15 +172,34 @@ int build(const std::vector<std::string> &given)
         options.minutesColumn = WholeNumberOption("--minutes-column", text, 41, 150);
     parser.Take("next-text", options.nextText);
     parser.Take("last-text", options.lastText);
+    options.blankDiagonal = blankDiagonal(parser);
+    return hasTrip && parser.IsSet("route-number");
+}
+
+int build(const std::vector<std::string> &given)
+{
+    CommandParser parser("gtfs build",
+                         "Builds one trip of a GTFS-JP feed into a route of the board: N.hy3, "
+                         "Ntp.csv and the feed's kana readings in readings.csv.");
+    addBuildOptions(parser);
+    addFeed(parser);
+    if (!parser.Parse(given))
+        return 0;
+    GtfsBuildOptions options;
+    const bool complete = takeBuildOptions(parser, options);
+    std::string routeNumber, out = ".", tapeOut;
+    parser.Take("route-number", routeNumber);
+    parser.Take("out", out);
+    const bool hasTapeOut = parser.Take("tape-out", tapeOut);
     const std::vector<std::string> args = parser.Arguments();
-    if (args.size() != 1 || !hasTrip || !hasNumber)
+    if (args.size() != 1 || !complete)
         throw std::invalid_argument(BuildUsage);
     const std::string route
         = RouteFileName(std::to_string(WholeNumberOption("--route-number", routeNumber, 0, 99999)));
 
     const fs::path fareDir = folder("--out", out);
     const fs::path tapeDir = hasTapeOut ? folder("--tape-out", tapeOut) : fareDir;
-    const auto feed = openFeed(args[0]);
+    const auto feed = openFeed(parser, args[0]);
     const GtfsBuildResult result = BuildGtfsRoute(*feed, options);
 
     std::vector<std::pair<std::string, std::string>> files(2);
@@ -170,11 +234,13 @@ int run(const std::vector<std::string> &args)
     if (GroupHelp(args, "gtfs"))
         return 0;
     if (args.empty())
-        throw std::invalid_argument("usage: fbtool gtfs routes|build ...");
+        throw std::invalid_argument("usage: fbtool gtfs routes|stops|build ...");
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     try {
         if (args[0] == "routes")
             return routes(rest);
+        if (args[0] == "stops")
+            return stops(rest);
         if (args[0] == "build")
             return build(rest);
     } catch (const GtfsError &e) {
@@ -189,7 +255,7 @@ int run(const std::vector<std::string> &args)
     } catch (const std::invalid_argument &) {
         throw;
     } catch (const std::exception &e) {
-        // A damaged zip entry, for instance.
+        // Out of memory, for instance.
         std::cerr << "fbtool gtfs " << args[0] << ": " << e.what() << "\n";
         return 1;
     }
@@ -198,10 +264,14 @@ int run(const std::vector<std::string> &args)
 
 const CommandRegistration reg {
     {"gtfs",
-     "  fbtool gtfs routes FEED [--route ROUTE_ID]   the stop patterns of a GTFS-JP feed\n"
+     "  fbtool gtfs routes FEED [--route ROUTE_ID] [--header]\n"
+     "                                               the stop patterns of a GTFS-JP feed\n"
+     "  fbtool gtfs stops FEED --trip TRIP_ID [--header]   the stops of a trip\n"
      "  fbtool gtfs build FEED --trip TRIP_ID --route-number N [--out DIR] [--tape-out DIR]\n"
      "        [--from K] [--to M] [--missing-fare V] [--minutes-column C] [--next-text T]\n"
-     "        [--last-text T]                        N.hy3, Ntp.csv and readings.csv of a trip\n",
+     "        [--last-text T] [--diagonal next|blank]\n"
+     "                                               N.hy3, Ntp.csv and readings.csv of a trip\n"
+     "  (each takes --feed-folder DIR for a zip that holds more than one feed)\n",
      run}};
 
 } // namespace
