@@ -1,6 +1,9 @@
 // The control channel's state round trip against a plain local socket echo, measured turn about
-// in the same run: the part of the channel's latency that is its own.
+// in the same run: the part of the channel's latency that is its own. And the board's resident
+// memory across a load of many clients, some of them sending garbage.
+#include "control/ResidentMemory.h"
 #include "remote/ChannelFixture.h"
+#include "remote/LoadProcess.h"
 #include "support/BenchReport.h"
 
 #include <QCoreApplication>
@@ -100,5 +103,35 @@ void stateRoundTrip(benchmark::State &state)
     lastFigure.figure = figure;
 }
 BENCHMARK(stateRoundTrip)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The growth of this process's resident memory while 20 clients send 500 requests each and 5
+// more send garbage, once a smaller round has made what is made once (fonts, caches, pools).
+// The load runs in a process of its own, so that only the board's memory counts.
+void channelLoadMemory(benchmark::State &state)
+{
+    fb::test::ChannelFixture f;
+    f.s.typeRoute("12", "1");
+    auto settled = [&] {
+        fb::test::SpinUntil([&] { return f.channel.Server().Clients() == 0; });
+        // The connections that have gone are deleted from the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return static_cast<double>(fb::bench::ResidentBytes());
+    };
+    fb::test::RunLoad(f.path, 2, 50, 1);
+    double growth = 0;
+    for (auto _ : state) {
+        const double before = settled();
+        const fb::test::LoadResult load = fb::test::RunLoad(f.path, 20, 500, 5);
+        if (load.status != 0)
+            state.SkipWithError(load.out.constData());
+        growth = settled() - before;
+    }
+    state.counters["growth_MiB"] = growth / (1024 * 1024);
+}
+BENCHMARK(channelLoadMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+const fb::bench::HeadlineRegistration headlines {{
+    {"channelLoadMemory", "control: memory growth, 20+5 clients", "<= 5 MiB", "growth_MiB", "MiB"},
+}};
 
 } // namespace

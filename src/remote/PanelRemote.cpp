@@ -35,7 +35,9 @@ PanelRemote::PanelRemote(Parts parts)
 void PanelRemote::Submit(const RemoteCommand &command,
                          std::function<void(const RemoteOutcome &)> done)
 {
+    ++m_waiting;
     m_parts.runner.Post([this, command, done = std::move(done)] {
+        --m_waiting;
         RemoteOutcome outcome;
         outcome.error = Execute(command);
         if (!outcome.error)

@@ -37,6 +37,8 @@ public:
     void Submit(const RemoteCommand &command,
                 std::function<void(const RemoteOutcome &)> done) override;
     BoardState State() const override;
+    // The commands handed in that wait for their turn.
+    size_t Waiting() const { return m_waiting; }
 
     // Does command now: the refusal or the messages held back, or none when it went well.
     std::optional<std::string> Execute(const RemoteCommand &command);
@@ -51,6 +53,7 @@ private:
     static std::vector<OperatorAction> routeTyping(const RemoteCommand &command);
 
     Parts m_parts;
+    size_t m_waiting = 0;
 };
 
 } // namespace fb

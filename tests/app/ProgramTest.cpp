@@ -12,6 +12,7 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,9 @@
 #include <SDL.h>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace fb {
 namespace {
@@ -120,8 +124,13 @@ TEST_F(ProgramTest, NoSoundOpensNoAudioDevice)
     auto program = start(silent, false);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     program.reset();
-    // Without it the same start opens the device (SDL's dummy one here).
+    // Without it the same start opens the device (SDL's dummy one here), on a thread of its
+    // own: looked at until it has, the time limit only ending a test that fails.
     program = start({}, false);
+    QElapsedTimer waited;
+    waited.start();
+    while (SDL_WasInit(SDL_INIT_AUDIO) == 0 && waited.elapsed() < 20000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 

@@ -1,10 +1,11 @@
 #include "controls/ChimeiCtl_B.h"
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontInfo>
 #include <QImage>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -211,9 +212,11 @@ TEST_F(ChimeiCtlTest, TimerDrivesTheScrollWhileSetChimeiHasReturned)
     chimei.SetSpeed(200); // 1 px per pass
     chimei.SetChimei(QString::fromUtf8("一二三四五六七"));
     ASSERT_EQ(chimei.StripTop(), 192);
-    QEventLoop loop;
-    QTimer::singleShot(100, &loop, &QEventLoop::quit);
-    loop.exec();
+    // Only the timer can move it now; the time limit only ends a test that fails.
+    QElapsedTimer waited;
+    waited.start();
+    while (chimei.StripTop() == 192 && waited.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_LT(chimei.StripTop(), 192);
 }
 

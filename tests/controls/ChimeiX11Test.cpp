@@ -19,12 +19,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void processEventsFor(int ms)
+// Brings Qt and the X server level with each other, however slow either is: what was painted
+// or asked of the server has been done, and what the server sent back (an expose, then the
+// painting it asks for) has been handled. Each round can raise work for one more.
+void settle()
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    for (int round = 0; round < 3; ++round)
+        QGuiApplication::sync();
 }
 
 bool waitExposed(QWidget &w)
@@ -33,7 +34,7 @@ bool waitExposed(QWidget &w)
     timer.start();
     while (!(w.windowHandle() && w.windowHandle()->isExposed()) && timer.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    processEventsFor(100);
+    settle();
     return w.windowHandle() && w.windowHandle()->isExposed();
 }
 
@@ -84,7 +85,7 @@ struct ChimeiX11Test : testing::Test
     void setName(const char *utf8)
     {
         chimei->SetChimei(QString::fromUtf8(utf8));
-        processEventsFor(100);
+        settle();
         start = onScreen(top);
     }
 
@@ -133,7 +134,7 @@ TEST_F(ChimeiX11Test, AWindowUncoveredShowsTheNameWhereItIsNow)
     over.show();
     ASSERT_TRUE(waitExposed(over));
     over.hide();
-    processEventsFor(300);
+    settle();
     const QImage expected = painted(top);
     ASSERT_FALSE(expected == start) << "the name has moved";
     EXPECT_TRUE(onScreen(top) == expected);

@@ -214,7 +214,7 @@ TEST_F(ChannelCommands, EveryStopEventReachesEverySubscriberWhicheverHandCausedI
             const QJsonObject event = c->NextObject();
             EXPECT_EQ(event.value(QStringLiteral("event")), QStringLiteral("stop"));
             EXPECT_EQ(event.value(QLatin1String(key)), value) << key;
-            EXPECT_EQ(c->NextLine(50), QByteArray()) << "one event, not more";
+            EXPECT_EQ(c->LinesBeforeAReply(), "") << "one event, not more";
         }
     };
 
@@ -241,8 +241,8 @@ TEST_F(ChannelCommands, EveryStopEventReachesEverySubscriberWhicheverHandCausedI
     client.Request(R"({"cmd":"back"})");
     client.Request(R"({"cmd":"backlight","mode":1})");
     for (TestClient *c : {&first, &second})
-        EXPECT_EQ(c->NextLine(50), QByteArray());
-    EXPECT_EQ(client.NextLine(50), QByteArray()) << "no events without subscribe";
+        EXPECT_EQ(c->LinesBeforeAReply(), "");
+    EXPECT_EQ(client.LinesBeforeAReply(), "") << "no events without subscribe";
 }
 
 TEST_F(ChannelCommands, CommandsThatComeDuringARouteSettingWaitForItsEnd)
@@ -250,11 +250,14 @@ TEST_F(ChannelCommands, CommandsThatComeDuringARouteSettingWaitForItsEnd)
     TestClient other(f.path);
     QByteArray replyDuringWait;
     int16_t stopDuringWait = -1;
-    // The lamp test's wait lets the socket work, as the real wait does.
+    // The lamp test's wait lets the socket work, as the real wait does, until the step has come
+    // in and waits for its turn (or, were it run at once, its reply has come).
     f.s.waiter.onSleep = [&](int) {
         other.Send(R"({"cmd":"next","id":"b"})"
                    "\n");
-        replyDuringWait = other.NextLine(100);
+        SpinUntil(
+            [&] { return f.channel.Panel().Waiting() == 1 || other.received.contains('\n'); });
+        replyDuringWait = other.received;
         stopDuringWait = f.s.session->Route().CurStop;
     };
 

@@ -173,23 +173,25 @@ TEST_F(BadClients, ALinePastTheLimitClosesItsConnectionOnly)
     EXPECT_EQ(oneByteMore.NextObject().value(QStringLiteral("error")),
               QStringLiteral("a request line is longer than 65536 bytes"));
     EXPECT_TRUE(oneByteMore.ClosedByServer());
-    EXPECT_EQ(oneByteMore.NextLine(50), QByteArray()) << "nothing after the long line ran";
+    EXPECT_EQ(oneByteMore.received, QByteArray()) << "nothing after the long line ran";
 
     // One that goes on writing without a line end: cut off, whether its reply comes or not.
     TestClient endless(f.path);
     endless.Send(QByteArray(10 * MaxRequestLine, 'x'));
     EXPECT_TRUE(endless.ClosedByServer());
     EXPECT_TRUE(SpinUntil([&] { return f.channel.Server().Clients() == 2; }));
-    EXPECT_EQ(bystander.Request(R"({"cmd":"state","id":5})").value(QStringLiteral("id")), 5);
-    EXPECT_EQ(bystander.NextLine(50), QByteArray()) << "no event came of it";
+    EXPECT_EQ(bystander.LinesBeforeAReply(), "") << "no event came of it";
 }
 
 TEST_F(BadClients, OneThatLeavesMidLineIsForgotten)
 {
     {
         TestClient leaver(f.path);
-        leaver.Send(R"({"cmd":"route","route":"12","sec)");
-        Spin(50);
+        // Written at once, so the reply shows that the server has the half line too.
+        leaver.Send(R"({"cmd":"state","id":1})"
+                    "\n"
+                    R"({"cmd":"route","route":"12","sec)");
+        ASSERT_EQ(leaver.NextObject().value(QStringLiteral("id")), 1);
         leaver.socket.abort();
     }
     EXPECT_TRUE(SpinUntil([&] { return f.channel.Server().Clients() == 0; }));
@@ -209,7 +211,7 @@ TEST_F(BadClients, AFloodDoesNotStarveTheOthers)
                        : R"({"cmd":"next"})"
                          "\n";
     flooder.Send(flood);
-    Spin(20);
+    ASSERT_TRUE(SpinUntil([&] { return flooder.received.contains('\n'); })) << "the flood runs";
 
     TestClient other(f.path);
     EXPECT_EQ(other.Request(R"({"cmd":"state","id":"quick"})").value(QStringLiteral("id")),
@@ -227,12 +229,9 @@ TEST_F(BadClients, ASubscriberThatNeverReadsIsDropped)
 {
     f.s.typeRoute("12", "1");
     TestClient sleeper(f.path);
-    sleeper.Send(R"({"cmd":"subscribe"})"
-                 "\n");
-    ASSERT_TRUE(SpinUntil([&] { return f.channel.Server().Clients() == 1; }));
+    ASSERT_EQ(sleeper.Request(R"({"cmd":"subscribe"})").value(QStringLiteral("ok")), true);
     sleeper.reading = false;
     sleeper.socket.setReadBufferSize(1);
-    Spin(20);
     const BoardState state = f.channel.Panel().State();
     for (int i = 0; i < 10000 && f.channel.Server().Clients() == 1; ++i) {
         f.channel.Server().Broadcast(state);

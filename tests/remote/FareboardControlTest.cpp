@@ -35,12 +35,14 @@ protected:
         }
     }
 
-    void start(QProcess &process, QStringList args)
+    void start(QProcess &process, QStringList args,
+               const QProcessEnvironment &environment = QProcessEnvironment())
     {
-        args << QStringLiteral("--no-sound") << QStringLiteral("--data")
-             << QString::fromStdString(data.path()) << QStringLiteral("--settings")
-             << QString::fromStdString(data.file("run.in4"));
-        process.setProcessEnvironment(env);
+        if (environment.isEmpty())
+            args << QStringLiteral("--no-sound");
+        args << QStringLiteral("--data") << QString::fromStdString(data.path())
+             << QStringLiteral("--settings") << QString::fromStdString(data.file("run.in4"));
+        process.setProcessEnvironment(environment.isEmpty() ? env : environment);
         process.start(QStringLiteral(FAREBOARD_PATH), args);
         ASSERT_TRUE(process.waitForStarted());
     }
@@ -63,8 +65,14 @@ protected:
 
 TEST_F(FareboardControl, ListensOnlyWhenAskedOneAtATime)
 {
-    start(plain, {});
-    ASSERT_FALSE(plain.waitForFinished(1500)) << "it runs";
+    // Its sound goes to a file, which the audio device makes once the board has been shown:
+    // by then a run asked to listen would listen.
+    const std::string sound = data.file("plain.raw");
+    QProcessEnvironment withSound = env;
+    withSound.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
+    withSound.insert(QStringLiteral("SDL_DISKAUDIOFILE"), QString::fromStdString(sound));
+    start(plain, {}, withSound);
+    ASSERT_TRUE(SpinUntil([&] { return fs::exists(sound); }, 60000)) << "it runs";
     EXPECT_FALSE(listening()) << "nothing listens without --control";
 
     start(first, {QStringLiteral("--control")});

@@ -1,15 +1,18 @@
 // Load for the control channel, from a process of its own so that its memory and threads do not
 // count against the board's: clients that send next, back and state and wait for each answer,
-// and clients that send garbage until those are done. Prints "answered N of M" and exits 0
-// when every well-formed request got its answer.
+// and clients that send garbage until those are done. Prints "answered N of M" and
+// "garbage: E refused, T taken", and exits 0 when every well-formed request got its answer and
+// no garbage line was taken.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QLocalSocket>
 
 #include <atomic>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -58,9 +61,26 @@ int wellFormed(const QString &path, int client, int count)
     return answered;
 }
 
+struct GarbageReplies
+{
+    int refused = 0;
+    int taken = 0;
+
+    void count(const QByteArray &received)
+    {
+        for (const QByteArray &line : received.split('\n')) {
+            const QJsonValue ok
+                = QJsonDocument::fromJson(line).object().value(QStringLiteral("ok"));
+            refused += ok == false;
+            taken += ok == true;
+        }
+    }
+};
+
 // Malformed JSON, unknown commands, wrong types, raw bytes, over-long lines and connections
-// dropped mid-line, again and again until stop.
-void garbage(const QString &path, int client, const std::atomic<bool> &stop)
+// dropped mid-line, again and again until stop; the replies they got are counted.
+void garbage(const QString &path, int client, const std::atomic<bool> &stop,
+             GarbageReplies &replies)
 {
     std::mt19937 random(static_cast<unsigned>(1000 + client));
     const QByteArray lines[] = {
@@ -78,15 +98,18 @@ void garbage(const QString &path, int client, const std::atomic<bool> &stop)
         QLocalSocket socket;
         if (!connectTo(socket, path))
             return;
+        QByteArray received;
         for (int n = 0; n < 50 && !stop && socket.state() == QLocalSocket::ConnectedState; ++n) {
             socket.write(lines[random() % std::size(lines)]);
             socket.waitForBytesWritten(100);
-            socket.readAll();
+            received += socket.readAll();
         }
         // Gone in the middle of a line.
         socket.write("{\"cmd\":\"ne");
         socket.waitForBytesWritten(100);
+        received += socket.readAll();
         socket.abort();
+        replies.count(received);
     }
 }
 
@@ -107,9 +130,10 @@ int main(int argc, char **argv)
     const int garbageClients = std::stoi(argv[4]);
 
     std::atomic<bool> stop {false};
+    std::vector<GarbageReplies> replies(static_cast<size_t>(garbageClients));
     std::vector<std::thread> noise;
     for (int g = 0; g < garbageClients; ++g)
-        noise.emplace_back([&, g] { garbage(path, g, stop); });
+        noise.emplace_back([&, g] { garbage(path, g, stop, replies[static_cast<size_t>(g)]); });
     std::vector<int> answered(static_cast<size_t>(clients), 0);
     std::vector<std::thread> load;
     for (int c = 0; c < clients; ++c)
@@ -124,6 +148,12 @@ int main(int argc, char **argv)
     int total = 0;
     for (int a : answered)
         total += a;
-    std::printf("answered %d of %d\n", total, clients * commands);
-    return total == clients * commands ? 0 : 1;
+    GarbageReplies all;
+    for (const GarbageReplies &r : replies) {
+        all.refused += r.refused;
+        all.taken += r.taken;
+    }
+    std::printf("answered %d of %d\ngarbage: %d refused, %d taken\n", total, clients * commands,
+                all.refused, all.taken);
+    return total == clients * commands && all.taken == 0 ? 0 : 1;
 }

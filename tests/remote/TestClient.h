@@ -8,12 +8,13 @@
 #include <QTimer>
 
 #include <functional>
+#include <string>
 
 namespace fb::test {
 
-// Runs the event loop, so that a server in this thread can work, until done() or ms have passed;
-// false on the time-out.
-inline bool SpinUntil(const std::function<bool()> &done, int ms = 5000)
+// Runs the event loop, so that a server in this thread can work, until done(); false when ms
+// pass first, which only bounds a test that fails.
+inline bool SpinUntil(const std::function<bool()> &done, int ms = 20000)
 {
     QElapsedTimer elapsed;
     elapsed.start();
@@ -25,12 +26,6 @@ inline bool SpinUntil(const std::function<bool()> &done, int ms = 5000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
-}
-
-// Lets the event loop run for ms, whatever happens.
-inline void Spin(int ms)
-{
-    SpinUntil([] { return false; }, ms);
 }
 
 // A client of the control channel in the test's own thread. It takes in whatever arrives, as a
@@ -45,7 +40,7 @@ public:
                 received += socket.readAll();
         });
         socket.connectToServer(path);
-        SpinUntil([this] { return socket.state() == QLocalSocket::ConnectedState; }, 2000);
+        SpinUntil([this] { return socket.state() == QLocalSocket::ConnectedState; });
     }
 
     bool Connected() const { return socket.state() == QLocalSocket::ConnectedState; }
@@ -54,10 +49,10 @@ public:
         socket.write(bytes);
         socket.flush();
     }
-    // The next line the server sends, without its end; empty when none came in time.
-    QByteArray NextLine(int ms = 5000)
+    // The next line the server sends, without its end; empty when none comes.
+    QByteArray NextLine()
     {
-        SpinUntil([this] { return received.contains('\n'); }, ms);
+        SpinUntil([this] { return received.contains('\n'); });
         const qsizetype end = received.indexOf('\n');
         if (end < 0)
             return {};
@@ -65,17 +60,36 @@ public:
         received.remove(0, end + 1);
         return line;
     }
-    QJsonObject NextObject(int ms = 5000) { return QJsonDocument::fromJson(NextLine(ms)).object(); }
+    QJsonObject NextObject() { return QJsonDocument::fromJson(NextLine()).object(); }
     // One request line and its reply.
     QJsonObject Request(const QByteArray &json)
     {
         Send(json + '\n');
         return NextObject();
     }
-    // Whether the server closed the connection within ms.
-    bool ClosedByServer(int ms = 5000)
+    // Whether the server closed the connection; what it sent before is in received.
+    bool ClosedByServer()
     {
-        return SpinUntil([this] { return socket.state() == QLocalSocket::UnconnectedState; }, ms);
+        const bool closed
+            = SpinUntil([this] { return socket.state() == QLocalSocket::UnconnectedState; });
+        received += socket.readAll();
+        return closed;
+    }
+    // The lines that came before the reply to a state request sent now, one a line. Whatever
+    // the server sent for what happened earlier is written before that reply, so nothing here
+    // shows that nothing came, without waiting for a time.
+    std::string LinesBeforeAReply()
+    {
+        Send(R"({"cmd":"state","id":"probe"})"
+             "\n");
+        std::string before;
+        for (QByteArray line = NextLine(); !line.isEmpty(); line = NextLine()) {
+            if (QJsonDocument::fromJson(line).object().value(QStringLiteral("id"))
+                == QStringLiteral("probe"))
+                return before;
+            before += line.toStdString() + '\n';
+        }
+        return before + "(no reply to the probe)";
     }
 
     QLocalSocket socket;

@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-namespace fb::test {
+namespace fb::bench {
 
 // The resident memory of this process in bytes, from /proc; 0 where there is none.
 inline size_t ResidentBytes()
@@ -18,4 +18,4 @@ inline size_t ResidentBytes()
     return resident * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
 }
 
-} // namespace fb::test
+} // namespace fb::bench
