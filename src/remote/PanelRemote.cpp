@@ -36,14 +36,18 @@ void PanelRemote::Submit(const RemoteCommand &command,
                          std::function<void(const RemoteOutcome &)> done)
 {
     ++m_waiting;
-    m_parts.runner.Post([this, command, done = std::move(done)] {
-        --m_waiting;
-        RemoteOutcome outcome;
-        outcome.error = Execute(command);
-        if (!outcome.error)
-            outcome.state = State();
-        done(outcome);
-    });
+    // The channel may be closed while the command waits in the panel's queue.
+    m_parts.runner.Post(
+        [this, alive = std::weak_ptr<const char>(m_alive), command, done = std::move(done)] {
+            if (alive.expired())
+                return;
+            --m_waiting;
+            RemoteOutcome outcome;
+            outcome.error = Execute(command);
+            if (!outcome.error)
+                outcome.state = State();
+            done(outcome);
+        });
 }
 
 std::optional<std::string> PanelRemote::Execute(const RemoteCommand &command)

@@ -4,6 +4,7 @@
 #include "remote/RemoteService.h"
 #include "route/OperatorAction.h"
 
+#include <memory>
 #include <vector>
 
 class QAbstractButton;
@@ -54,6 +55,8 @@ private:
 
     Parts m_parts;
     size_t m_waiting = 0;
+    // Held by the commands waiting for their turn, to learn whether this is still there.
+    std::shared_ptr<const char> m_alive = std::make_shared<const char>();
 };
 
 } // namespace fb

@@ -22,6 +22,29 @@ constexpr int CloseWaitMs = 5000;
 
 } // namespace
 
+// One of the connection's own calls on the stack. A command may run a nested event loop, in
+// which the connection can learn that its client has gone; it is deleted only once the
+// outermost of its calls has returned, never under one of them.
+class RemoteConnection::Frame
+{
+public:
+    explicit Frame(RemoteConnection &connection)
+        : m_connection(connection)
+    {
+        ++m_connection.m_frames;
+    }
+    ~Frame()
+    {
+        if (--m_connection.m_frames == 0 && m_connection.m_finished)
+            m_connection.deleteLater();
+    }
+    Frame(const Frame &) = delete;
+    Frame &operator=(const Frame &) = delete;
+
+private:
+    RemoteConnection &m_connection;
+};
+
 RemoteConnection::RemoteConnection(QLocalSocket *socket, RemoteService &service,
                                    StateText &stateText, QObject *parent)
     : QObject(parent)
@@ -62,6 +85,9 @@ void RemoteConnection::Send(const QByteArray &line)
 
 void RemoteConnection::readRequests()
 {
+    if (m_finished)
+        return;
+    const Frame frame(*this);
     while (!m_waiting && !m_closing) {
         const std::optional<std::string> line = m_lines.Next();
         if (line) {
@@ -123,6 +149,7 @@ bool RemoteConnection::handle(const QByteArray &line)
 
 void RemoteConnection::answer(const QJsonValue &id, const RemoteOutcome &outcome)
 {
+    const Frame frame(*this);
     if (outcome.error)
         Send(RemoteProtocol::ErrorReply(id, QString::fromStdString(*outcome.error)));
     else

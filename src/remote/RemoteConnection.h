@@ -29,10 +29,13 @@ public:
     void Send(const QByteArray &line);
 
 signals:
-    // The client has gone and everything it sent has been answered.
+    // The client has gone and everything it sent has been answered. The connection deletes
+    // itself once none of its own calls is running.
     void finished();
 
 private:
+    class Frame;
+
     void readRequests();
     // Answers or submits one line; false for a blank one, which asks nothing.
     bool handle(const QByteArray &line);
@@ -51,6 +54,7 @@ private:
     bool m_closing = false; // nothing more is read from a client that sent an over-long line
     bool m_gone = false; // the socket is closed
     bool m_finished = false;
+    int m_frames = 0; // its own calls on the stack
 };
 
 } // namespace fb

@@ -85,7 +85,6 @@ void RemoteServer::acceptClients()
         connect(client, &RemoteConnection::finished, this, [this, client] {
             m_clients.erase(std::remove(m_clients.begin(), m_clients.end(), client),
                             m_clients.end());
-            client->deleteLater();
         });
     }
 }

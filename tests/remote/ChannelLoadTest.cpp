@@ -18,6 +18,9 @@ TEST(ChannelLoad, TwentyClientsAndFiveThatSendGarbage)
     ChannelFixture f;
     ASSERT_EQ(f.listenError, QString());
     f.s.typeRoute("12", "1");
+    // Every refresh lets events run, as the real waiter does: the other clients are read and
+    // leave in the middle of a command.
+    f.s.waiter.onEventsRun = [] { QCoreApplication::processEvents(); };
 
     const LoadResult load = RunLoad(f.path, 20, 500, 5);
     const QByteArrayList lines = load.out.split('\n');

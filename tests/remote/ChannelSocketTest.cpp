@@ -2,6 +2,7 @@
 #include "remote/ChannelFixture.h"
 #include "remote/TestClient.h"
 
+#include "remote/RemoteConnection.h"
 #include "remote/RemoteServer.h"
 #include "remote/RemoteService.h"
 
@@ -46,6 +47,28 @@ void leaveStaleSocket(const std::string &path)
     ::close(fd);
     ASSERT_TRUE(fs::is_socket(path));
 }
+
+// Hands every command on to another service, counting them: a test learns so that a request has
+// been read.
+class CountingService : public RemoteService
+{
+public:
+    explicit CountingService(RemoteService &inner)
+        : m_inner(inner)
+    { }
+    void Submit(const RemoteCommand &command,
+                std::function<void(const RemoteOutcome &)> done) override
+    {
+        ++submitted;
+        m_inner.Submit(command, std::move(done));
+    }
+    BoardState State() const override { return m_inner.State(); }
+
+    int submitted = 0;
+
+private:
+    RemoteService &m_inner;
+};
 
 bool answersState(const QString &path)
 {
@@ -197,6 +220,76 @@ TEST_F(BadClients, OneThatLeavesMidLineIsForgotten)
     EXPECT_TRUE(SpinUntil([&] { return f.channel.Server().Clients() == 0; }));
     EXPECT_EQ(f.s.session->Route().RouteNo, "");
     EXPECT_TRUE(answersState(f.path));
+}
+
+// A step lets events run in its refresh, as the real waiter does. The step of a client that
+// leaves runs first; another client's step, held meanwhile, runs when the first has returned,
+// still below the first client's reading; inside it the first client's end is seen. The
+// connection that has gone must not be deleted there, under its own reading.
+TEST_F(BadClients, OneThatLeavesWhileAnotherStepRunsBelowItIsDeletedOnlyAfterwards)
+{
+    f.s.typeRoute("12", "1");
+    CountingService counting(f.channel.Panel());
+    RemoteServer server(counting);
+    const QString path = QString::fromStdString(f.socketDir.file("counted.sock"));
+    ASSERT_EQ(server.Listen(path), QString());
+    TestClient leaver(path);
+    TestClient other(path);
+    ASSERT_TRUE(SpinUntil([&] { return server.Clients() == 2; }));
+    int refreshes = 0;
+    f.s.waiter.onEventsRun = [&] {
+        if (++refreshes == 1) {
+            other.Send(R"({"cmd":"next","id":"other"})"
+                       "\n");
+            leaver.socket.abort();
+            SpinUntil([&] { return counting.submitted == 2; });
+        } else if (refreshes == 2) {
+            SpinUntil([&] { return server.Clients() == 1; });
+            // The wait goes on a little, as a real one does.
+            QCoreApplication::processEvents();
+        }
+    };
+    leaver.Send(R"({"cmd":"next"})"
+                "\n");
+    const QJsonObject reply = other.NextObject();
+    f.s.waiter.onEventsRun = {};
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(reply.value(QStringLiteral("id")), QStringLiteral("other"));
+    EXPECT_EQ(reply.value(QStringLiteral("row")), 3);
+    EXPECT_EQ(server.Clients(), 1u);
+    EXPECT_TRUE(SpinUntil([&] {
+        return server.findChildren<RemoteConnection *>(Qt::FindDirectChildrenOnly).size() == 1;
+    })) << "the connection that has gone is deleted once it has unwound";
+    EXPECT_TRUE(answersState(path));
+}
+
+// The channel closed in the middle of a route setting, while a step waits for its turn in the
+// panel's queue: the step is dropped with it, and the panel goes on.
+TEST(ChannelLifetime, ClosedWhileACommandWaitsItsCommandIsDropped)
+{
+    RouteFolder folder;
+    TempDir socketDir;
+    RoutedSession s(folder);
+    auto channel
+        = std::make_unique<RemoteChannel>(*s.session, [](RemoteService &service, QString &) {
+              return std::make_unique<RemoteServer>(service);
+          });
+    const QString path = QString::fromStdString(socketDir.file("fareboard.sock"));
+    ASSERT_EQ(channel->Listen(path), QString());
+    TestClient client(path);
+    s.waiter.onSleep = [&](int) {
+        client.Send(R"({"cmd":"next"})"
+                    "\n");
+        SpinUntil([&] { return channel->Panel().Waiting() == 1; });
+        channel.reset();
+    };
+    s.typeRoute("12", "3");
+    EXPECT_EQ(channel, nullptr);
+    EXPECT_EQ(s.session->Route().CurStop, 2) << "the step never ran";
+    EXPECT_TRUE(client.ClosedByServer());
+    EXPECT_EQ(client.received, QByteArray());
+    s.panel().Command2[1]->click();
+    EXPECT_EQ(s.session->Route().CurStop, 3);
 }
 
 TEST_F(BadClients, AFloodDoesNotStarveTheOthers)
