@@ -168,7 +168,15 @@ protected:
 
 private:
     void buildEntryPanels();
+    void buildListPanel(QFrame *lists);
+    void buildKeypadPanel(QFrame *keypad);
+    void buildKeypadKeys(QFrame *keypad);
     void buildOperationControls();
+    void buildStepButtons();
+    void buildTapeGroup();
+    void buildBacklightGroup();
+    void buildScrollFrame();
+    void buildLateNightBox();
     void buildPreviewPane();
     void showPreviewPane(bool open);
     void applyStyleSheets();

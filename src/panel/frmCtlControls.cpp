@@ -199,9 +199,19 @@ void frmCtl::buildEntryPanels()
         frame->installEventFilter(this);
         Frame1[static_cast<size_t>(i)] = frame;
     }
+    buildListPanel(Frame1[0]);
+    buildKeypadPanel(Frame1[1]);
 
-    // The list panel.
-    QFrame *lists = Frame1[0];
+    for (int i = 0; i < 2; ++i)
+        connect(Command1[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] {
+            Operate({OperatorAction::Kind::RouteSet, i});
+        });
+    // Before any settings file exists the keypad is the panel in front.
+    SendEntryPanelToBack(0);
+}
+
+void frmCtl::buildListPanel(QFrame *lists)
+{
     QLabel *label5 = caption(lists, QStringLiteral("系統設定"), 225, 255, 1530, 375, Qt::white);
     label5->setFont(Font("ＭＳ Ｐゴシック", 14.25));
     caption(lists, QStringLiteral("系　統"), 240, 705, 705, 240, Qt::white, true);
@@ -224,9 +234,10 @@ void frmCtl::buildEntryPanels()
     Place(separator, 1065, 825, 165, 465);
     paintBlack(separator);
     Command1[0] = button(lists, QStringLiteral("リセット"), 105, 1455, 1845, 315);
+}
 
-    // The keypad panel.
-    QFrame *keypad = Frame1[1];
+void frmCtl::buildKeypadPanel(QFrame *keypad)
+{
     auto *label9 = label(keypad, QString(), 255, 165, 1545, 330,
                          QStringLiteral("background: transparent; border: 1px solid #c0c0c0;"));
     label9->lower();
@@ -239,7 +250,12 @@ void frmCtl::buildEntryPanels()
                         Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *display : Label2)
         display->setFont(Font("ＭＳ ゴシック", 14.25));
+    buildKeypadKeys(keypad);
+    Command1[1] = button(keypad, QStringLiteral("リセット"), 330, 2250, 1380, 315);
+}
 
+void frmCtl::buildKeypadKeys(QFrame *keypad)
+{
     Looks keyLooks;
     // Keys by row from the top: 7 8 9 / 4 5 6 / 1 2 3 / 0 系統 区間.
     const int keyAt[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, 10, 11}};
@@ -274,17 +290,30 @@ void frmCtl::buildEntryPanels()
             });
         }
     }
-    Command1[1] = button(keypad, QStringLiteral("リセット"), 330, 2250, 1380, 315);
-
-    for (int i = 0; i < 2; ++i)
-        connect(Command1[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] {
-            Operate({OperatorAction::Kind::RouteSet, i});
-        });
-    // Before any settings file exists the keypad is the panel in front.
-    SendEntryPanelToBack(0);
 }
 
 void frmCtl::buildOperationControls()
+{
+    buildStepButtons();
+    buildTapeGroup();
+    buildBacklightGroup();
+    buildScrollFrame();
+    buildLateNightBox();
+    Command4 = button(this, QStringLiteral("設定..."), 3450, 2250, 840, 300);
+    Command8 = button(this, QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), 4290, 2250, 870, 300);
+    connect(Command4, &QPushButton::clicked, this,
+            [this] { Operate({OperatorAction::Kind::Options}); });
+    connect(Command8, &QPushButton::clicked, this,
+            [this] { Operate({OperatorAction::Kind::Version}); });
+
+    Check4 = button(this, QStringLiteral(">>"), 4935, 45, 330, 300, graphical(Rgb(192, 192, 192)));
+    Check4->setCheckable(true);
+    Check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+    connect(Check4, &QPushButton::clicked, this, [this] { Check4_Click(); });
+}
+
+// 表示消去 and the data step buttons.
+void frmCtl::buildStepButtons()
 {
     const QString yellow = colouredGraphical(Rgb(255, 255, 0));
     Check1 = button(this, QStringLiteral("表示消去"), 2130, 75, 1275, 375,
@@ -306,7 +335,11 @@ void frmCtl::buildOperationControls()
             Operate({OperatorAction::Kind::Step, i});
         });
     }
+}
 
+// The announcement tape's buttons.
+void frmCtl::buildTapeGroup()
+{
     grpM_Tape = new QGroupBox(QStringLiteral("音合使用不可"), this);
     Place(grpM_Tape, 2085, 1260, 1290, 1275);
     // A group's sheet is set at once: its controls take its font as they are made.
@@ -334,7 +367,10 @@ void frmCtl::buildOperationControls()
            {cmdTapeSet, OperatorAction::Kind::TapeAdjust}};
     for (const auto &[b, kind] : tapeButtons)
         connect(b, &QPushButton::clicked, this, [this, kind = kind] { Operate({kind}); });
+}
 
+void frmCtl::buildBacklightGroup()
+{
     auto *frame2 = new QGroupBox(QStringLiteral("バックライト"), this);
     Place(frame2, 3465, 60, 1695, 720);
     frame2->setStyleSheet(QStringLiteral(
@@ -356,7 +392,11 @@ void frmCtl::buildOperationControls()
         });
     }
     Option4[0]->setChecked(true);
+}
 
+// The scroll speed and pause, with their read-outs.
+void frmCtl::buildScrollFrame()
+{
     Frame6 = new QFrame(this);
     Place(Frame6, 3450, 780, 1725, 1410);
     paintBlack(Frame6);
@@ -386,6 +426,10 @@ void frmCtl::buildOperationControls()
         HScroll1[static_cast<size_t>(i)] = bar;
         connect(bar, &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
     }
+}
+
+void frmCtl::buildLateNightBox()
+{
     Check2 = new QCheckBox(QStringLiteral("深夜料金"), Frame6);
     Place(Check2, 105, 1125, 1515, 270);
     // By palette, so that the box keeps its indicator.
@@ -398,18 +442,6 @@ void frmCtl::buildOperationControls()
     lateNight.setColor(QPalette::Disabled, QPalette::WindowText, QColor(LockedText));
     Check2->setPalette(lateNight);
     Check2->setContentsMargins(2, 0, 0, 0);
-
-    Command4 = button(this, QStringLiteral("設定..."), 3450, 2250, 840, 300);
-    Command8 = button(this, QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), 4290, 2250, 870, 300);
-    connect(Command4, &QPushButton::clicked, this,
-            [this] { Operate({OperatorAction::Kind::Options}); });
-    connect(Command8, &QPushButton::clicked, this,
-            [this] { Operate({OperatorAction::Kind::Version}); });
-
-    Check4 = button(this, QStringLiteral(">>"), 4935, 45, 330, 300, graphical(Rgb(192, 192, 192)));
-    Check4->setCheckable(true);
-    Check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
-    connect(Check4, &QPushButton::clicked, this, [this] { Check4_Click(); });
 }
 
 void frmCtl::applyStyleSheets()
