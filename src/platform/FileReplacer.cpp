@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace fb {
@@ -23,8 +24,23 @@ void FileReplacer::Replace(const std::vector<std::pair<std::string, std::string>
     }
     for (ReplacementFile &file : staged)
         file.Flush();
+    // What went into pipes and devices is out already; they are closed before the first rename.
     for (ReplacementFile &file : staged)
-        file.Commit();
+        if (file.InPlace())
+            file.Commit();
+    std::vector<std::string> replaced;
+    for (size_t i = 0; i < staged.size(); ++i) {
+        if (staged[i].InPlace())
+            continue;
+        try {
+            staged[i].Commit();
+        } catch (const FileWriteError &e) {
+            if (replaced.empty())
+                throw;
+            throw e.AfterReplacing(replaced);
+        }
+        replaced.push_back(files[i].first);
+    }
 }
 
 ReplacementFile FileReplacer::Begin(const std::string &path)
@@ -40,6 +56,18 @@ int FileReplacer::renameOver(const std::string &from, const std::string &to)
 int FileReplacer::changeMode(int fd, unsigned mode)
 {
     return ::fchmod(fd, static_cast<mode_t>(mode)) == 0 ? 0 : errno;
+}
+
+int FileReplacer::openUnnamed(const std::string &folder, int &fd)
+{
+#ifdef O_TMPFILE
+    fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    return fd >= 0 ? 0 : errno;
+#else
+    (void)folder;
+    fd = -1;
+    return EOPNOTSUPP;
+#endif
 }
 
 } // namespace fb

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace fb {
 
@@ -20,15 +21,35 @@ public:
     { }
     const std::string &Path() const { return m_path; }
     const std::error_code &Reason() const { return m_reason; }
-    // "cannot write PATH: reason".
+    // The files of the same write that were replaced before this one failed.
+    const std::vector<std::string> &Replaced() const { return m_replaced; }
+    // "cannot write PATH: reason", and what was replaced already.
     std::string CannotWriteText() const
     {
-        return "cannot write " + m_path + ": " + m_reason.message();
+        return "cannot write " + m_path + ": " + m_reason.message()
+            + (m_replaced.empty() ? "" : " (already replaced: " + joined(m_replaced) + ")");
+    }
+    // The same error after the files replaced were.
+    FileWriteError AfterReplacing(const std::vector<std::string> &replaced) const
+    {
+        FileWriteError error(Number(), Description() + "(置き換え済み: " + joined(replaced) + ")",
+                             m_path, m_reason);
+        error.m_replaced = replaced;
+        return error;
     }
 
 private:
+    static std::string joined(const std::vector<std::string> &paths)
+    {
+        std::string text;
+        for (const std::string &path : paths)
+            text += (text.empty() ? "" : ", ") + path;
+        return text;
+    }
+
     std::string m_path;
     std::error_code m_reason;
+    std::vector<std::string> m_replaced;
 };
 
 } // namespace fb

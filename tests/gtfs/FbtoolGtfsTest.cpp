@@ -112,6 +112,22 @@ TEST(FbtoolGtfs, AnErrorWritesNothing)
               "3\t1\t1\t御崎、終点\n");
 }
 
+TEST(FbtoolGtfs, AFolderInTheWayOfOneFileWritesNoneOfThem)
+{
+    TempDir dir;
+    const std::string path = withReadings().folder(dir);
+    std::ofstream(dir.file("12.hy3")) << "old";
+    fs::create_directory(dir.file("readings.csv"));
+    EXPECT_EQ(fbtool(dir,
+                     "gtfs build '" + path + "' --trip T1 --route-number 12 --out '"
+                         + dir.path().string() + "'"),
+              1);
+    EXPECT_NE(slurp(dir.file("err.txt")).find(dir.file("readings.csv")), std::string::npos)
+        << slurp(dir.file("err.txt"));
+    EXPECT_EQ(slurp(dir.file("12.hy3")), "old");
+    EXPECT_FALSE(fs::exists(dir.file("12tp.csv")));
+}
+
 TEST(FbtoolGtfs, RoutesListsThePatterns)
 {
     TempDir dir;

@@ -6,9 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fb {
 namespace {
@@ -43,6 +51,17 @@ class FailingRename : public FileReplacer
 {
 protected:
     int renameOver(const std::string &, const std::string &) override { return EXDEV; }
+};
+
+// A file system without unnamed files: the new content is a named file beside the target.
+class NoUnnamedFiles : public FileReplacer
+{
+protected:
+    int openUnnamed(const std::string &, int &fd) override
+    {
+        fd = -1;
+        return EOPNOTSUPP;
+    }
 };
 
 class FileReplacerTest : public ::testing::Test
@@ -139,34 +158,35 @@ TEST_F(FileReplacerTest, ALoopOfLinksIsRefused)
 TEST_F(FileReplacerTest, ACallerWritesTheTemporaryPathThenCommitsOrNot)
 {
     writeFile(target, "old");
-    FileReplacer replacer;
-    {
-        ReplacementFile file = replacer.Begin(target.string());
-        EXPECT_EQ(fs::path(file.Path()).parent_path(), dir.path());
-        EXPECT_EQ(fs::path(file.Path()).extension(), ".hy3") << "writers pick formats by name";
-        std::ofstream(file.Path(), std::ios::binary | std::ios::trunc) << "written by a library";
+    FileReplacer plain;
+    NoUnnamedFiles named;
+    FileReplacer *replacers[] = {&plain, &named};
+    for (FileReplacer *replacer : replacers) {
+        {
+            ReplacementFile file = replacer->Begin(target.string());
+            EXPECT_NE(file.Path(), target.string());
+            EXPECT_FALSE(file.InPlace());
+            std::ofstream(file.Path(), std::ios::binary | std::ios::trunc) << "by a library";
+            EXPECT_EQ(readFile(target), "old");
+            file.Commit();
+        }
+        EXPECT_EQ(readFile(target), "by a library");
+        EXPECT_EQ(entries(dir.path()), 1u);
+        writeFile(target, "old");
+        {
+            ReplacementFile file = replacer->Begin(target.string());
+            file.Write("half");
+        } // an error on the way: never committed
+        EXPECT_EQ(entries(dir.path()), 1u);
+        {
+            ReplacementFile file = replacer->Begin(target.string());
+            file.Write("half");
+            file.Discard();
+            EXPECT_THROW(file.Commit(), AppError);
+        }
         EXPECT_EQ(readFile(target), "old");
-        file.Commit();
-        EXPECT_FALSE(fs::exists(file.Path()));
+        EXPECT_EQ(entries(dir.path()), 1u);
     }
-    EXPECT_EQ(readFile(target), "written by a library");
-
-    std::string left;
-    {
-        ReplacementFile file = replacer.Begin(target.string());
-        file.Write("half");
-        left = file.Path();
-    } // an error on the way: never committed
-    EXPECT_FALSE(fs::exists(left));
-    {
-        ReplacementFile file = replacer.Begin(target.string());
-        file.Write("half");
-        file.Discard();
-        EXPECT_FALSE(fs::exists(file.Path()));
-        EXPECT_THROW(file.Commit(), AppError);
-    }
-    EXPECT_EQ(readFile(target), "written by a library");
-    EXPECT_EQ(entries(dir.path()), 1u);
 }
 
 TEST_F(FileReplacerTest, FilesThatBelongTogetherAreAllReplacedOrNoneIs)
@@ -205,6 +225,167 @@ TEST_F(FileReplacerTest, AMissingFolderIsAnAccessErrorThatNamesTheFileAndTheReas
         EXPECT_EQ(e.Reason(), std::make_error_code(std::errc::no_such_file_or_directory));
         EXPECT_EQ(e.CannotWriteText(), "cannot write " + path + ": No such file or directory");
     }
+}
+
+bool isCharacterDevice(const char *path)
+{
+    struct stat st;
+    return ::stat(path, &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+TEST_F(FileReplacerTest, WhatIsNoRegularFileIsWrittenIntoAndNeverReplaced)
+{
+    const fs::path fifo = dir.path() / "pipe.hy3";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Open for reading too, so that the writer's open finds a reader and the bytes wait here.
+    const int reader = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    fs::create_symlink(fifo, dir.path() / "to-pipe.hy3");
+    fs::create_symlink("/dev/null", dir.path() / "to-null.mp4");
+    for (const char *name : {"pipe.hy3", "to-pipe.hy3"}) {
+        SCOPED_TRACE(name);
+        FileReplacer().Replace((dir.path() / name).string(), name);
+        char got[32] = {};
+        EXPECT_EQ(::read(reader, got, sizeof got), static_cast<ssize_t>(std::strlen(name)));
+        EXPECT_STREQ(got, name);
+        EXPECT_TRUE(fs::is_fifo(fifo));
+    }
+    ::close(reader);
+
+    const std::string null = (dir.path() / "to-null.mp4").string();
+    FileReplacer().Replace({{target.string(), "fares"}, {null, "into nothing"}});
+    EXPECT_EQ(readFile(target), "fares");
+    ReplacementFile file(null);
+    EXPECT_TRUE(file.InPlace());
+    EXPECT_EQ(file.Path(), null) << "a writer of paths writes into it too";
+    file.Commit();
+    EXPECT_TRUE(isCharacterDevice("/dev/null"));
+    EXPECT_TRUE(IsWrittenInPlace(null));
+    EXPECT_FALSE(IsWrittenInPlace(target.string()));
+    EXPECT_EQ(entries(dir.path()), 4u);
+}
+
+TEST_F(FileReplacerTest, AFullDeviceOrAFolderInTheWayFailsBeforeAnyFileIsReplaced)
+{
+    const fs::path full = dir.path() / "full.hy3";
+    fs::create_symlink("/dev/full", full);
+    fs::create_directory(dir.path() / "readings.csv");
+    writeFile(target, "old");
+    struct Case
+    {
+        fs::path inTheWay;
+        std::errc reason;
+    };
+    const Case cases[] = {{full, std::errc::no_space_on_device},
+                          {dir.path() / "readings.csv", std::errc::is_a_directory}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.inTheWay);
+        try {
+            FileReplacer().Replace({{target.string(), "new"}, {c.inTheWay.string(), "bytes"}});
+            ADD_FAILURE() << "the failure went unreported";
+        } catch (const FileWriteError &e) {
+            EXPECT_EQ(e.Reason(), std::make_error_code(c.reason));
+            EXPECT_EQ(e.Path(), c.inTheWay.string());
+            EXPECT_TRUE(e.Replaced().empty());
+        }
+        EXPECT_EQ(readFile(target), "old");
+        EXPECT_EQ(entries(dir.path()), 3u);
+    }
+    EXPECT_TRUE(isCharacterDevice("/dev/full"));
+}
+
+// Refuses the rename onto the tape file, as a folder with the sticky bit would.
+class TapeRenameRefused : public FileReplacer
+{
+protected:
+    int renameOver(const std::string &from, const std::string &to) override
+    {
+        if (fs::path(to).filename() == "12tp.csv")
+            return EPERM;
+        return FileReplacer::renameOver(from, to);
+    }
+};
+
+TEST_F(FileReplacerTest, ARenameThatFailsAfterOthersNamesTheFilesReplaced)
+{
+    const std::string tape = (dir.path() / "12tp.csv").string();
+    writeFile(tape, "old tape");
+    try {
+        TapeRenameRefused().Replace({{target.string(), "fares"}, {tape, "tape"}});
+        ADD_FAILURE() << "the failure went unreported";
+    } catch (const FileWriteError &e) {
+        EXPECT_EQ(e.Replaced(), std::vector<std::string> {target.string()});
+        EXPECT_EQ(e.CannotWriteText(),
+                  "cannot write " + tape
+                      + ": Operation not permitted (already replaced: " + target.string() + ")");
+        EXPECT_NE(e.Description().find("置き換え済み: " + target.string()), std::string::npos);
+    }
+    EXPECT_EQ(readFile(target), "fares");
+    EXPECT_EQ(readFile(tape), "old tape");
+    EXPECT_EQ(entries(dir.path()), 2u);
+}
+
+// Whether the folder's file system makes files without a name (most local ones do).
+bool takesUnnamedFiles(const fs::path &folder)
+{
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// A writer in another process that is killed while it writes, as a kill -9 would.
+void killedWhileWriting(FileReplacer &replacer, const fs::path &target,
+                        const std::function<void()> &whileItWrites)
+{
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ReplacementFile file = replacer.Begin(target.string());
+        file.Write("half");
+        const char c = 'w';
+        if (::write(ready[1], &c, 1) == 1)
+            ::pause();
+        ::_exit(1);
+    }
+    char c = 0;
+    EXPECT_EQ(::read(ready[0], &c, 1), 1);
+    whileItWrites();
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+TEST_F(FileReplacerTest, AWriterKilledOnTheWayLeavesNothingOrALeftoverTheNextWriterRemoves)
+{
+    writeFile(target, "old");
+    FileReplacer plain;
+    killedWhileWriting(plain, target, [&] {
+        EXPECT_EQ(entries(dir.path()), takesUnnamedFiles(dir.path()) ? 1u : 2u);
+    });
+    EXPECT_EQ(entries(dir.path()), takesUnnamedFiles(dir.path()) ? 1u : 2u);
+
+    NoUnnamedFiles named;
+    const fs::path other = dir.path() / "route.tmp-AbC12.hy3";
+    for (const char *name : {"route.tmp-AbC12.hy3", "route.tmp-AbC123.csv", "other.tmp-AbC123.hy3",
+                             "route.tmp-AbC-23.hy3"})
+        writeFile(dir.path() / name, "not a leftover of route.hy3");
+    const size_t before = entries(dir.path());
+    killedWhileWriting(named, target, [&] {
+        EXPECT_EQ(entries(dir.path()), before + 1);
+        // Its file is locked while it writes: another writer leaves it alone.
+        named.Replace(target.string(), "meanwhile");
+        EXPECT_EQ(entries(dir.path()), before + 1);
+    });
+    EXPECT_EQ(entries(dir.path()), before + 1) << "the leftover of the killed writer";
+    named.Replace(target.string(), "next");
+    EXPECT_EQ(entries(dir.path()), before);
+    EXPECT_EQ(readFile(target), "next");
+    EXPECT_TRUE(fs::exists(other));
 }
 
 } // namespace

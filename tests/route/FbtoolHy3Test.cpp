@@ -35,6 +35,13 @@ TEST(FbtoolHy3, DumpBuildRoundTripAndCheck)
               0)
         << slurp(dir.file("err.txt"));
     EXPECT_EQ(slurp(dir.file("copy.hy3")), slurp(original));
+    // Standard output, a file or a pipe, is written into under its own name.
+    for (const char *to : {"/dev/stdout", "/dev/stdout | cat"}) {
+        SCOPED_TRACE(to);
+        ASSERT_EQ(fbtool(dir, "hy3 build '" + dir.file("12.csv") + "' " + to), 0)
+            << slurp(dir.file("err.txt"));
+        EXPECT_EQ(slurp(dir.file("out.txt")), slurp(original));
+    }
 
     ASSERT_EQ(fbtool(dir, "hy3 check '" + original + "' --section 2"), 0);
     const std::string listing = slurp(dir.file("out.txt"));

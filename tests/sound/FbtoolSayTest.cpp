@@ -34,6 +34,9 @@ TEST(FbtoolSay, TheOptionsBesideTheSettingsChooseTheVoice)
     ASSERT_EQ(test::RunFbtool(FBTOOL_PATH, dir, say + "'" + dir.file("none.in4") + "'"), 0);
     EXPECT_FALSE(silent(test::Slurp(dir.file("out.wav"))));
     EXPECT_EQ(test::Slurp(dir.file("err.txt")), "");
+
+    ASSERT_EQ(test::RunFbtool(FBTOOL_PATH, dir, "say '駅前' --wav /dev/null"), 0)
+        << test::Slurp(dir.file("err.txt"));
 }
 
 } // namespace

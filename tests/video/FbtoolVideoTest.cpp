@@ -57,5 +57,43 @@ TEST(FbtoolVideo, RefusalsNameTheirCauseAndLeaveNoFile)
     }
 }
 
+// A device is written into, never replaced; an MP4, which is finished by seeking back, is refused
+// there before any work.
+TEST(FbtoolVideo, IntoADeviceAWebmIsWrittenAndAnMp4Refused)
+{
+    TempDir data;
+    WriteRoute(data);
+    struct Case
+    {
+        std::string out;
+        const char *device;
+        int status;
+        std::string error;
+    };
+    const Case cases[] = {
+        {data.file("null.mp4"), "/dev/null", 1,
+         "cannot write " + data.file("null.mp4") + ": not a regular file"},
+        {data.file("full.webm"), "/dev/full", 1,
+         "cannot write " + data.file("full.webm") + ": No space left on device"},
+        {data.file("null.webm"), "/dev/null", 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.out);
+        std::filesystem::create_symlink(c.device, c.out);
+        const std::string command = std::string("'") + FBTOOL_PATH + "' video --data '"
+            + data.path().string() + "' --route 7 --section 1 --out '" + c.out + "' >'"
+            + data.file("out.txt") + "' 2>'" + data.file("err.txt") + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
+        const std::string error = Slurp(data.file("err.txt"));
+        if (c.error.empty())
+            EXPECT_EQ(error, "");
+        else
+            EXPECT_EQ(error.rfind("fbtool video: " + c.error, 0), 0u) << error;
+        EXPECT_EQ(std::filesystem::status(c.out).type(), std::filesystem::file_type::character);
+    }
+}
+
 } // namespace
 } // namespace fb::test

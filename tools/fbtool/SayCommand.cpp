@@ -2,6 +2,7 @@
 #include "Command.h"
 #include "CommandParser.h"
 
+#include "platform/ReplacementFile.h"
 #include "settings/OwnOptionsFile.h"
 #include "sound/EspeakVoice.h"
 #include "sound/JapaneseReader.h"
@@ -24,6 +25,25 @@ fb::VoiceSettings voiceOf(const fb::OwnOptions &options)
         = std::clamp(static_cast<int>(std::lround(voice.rate * options.SpeechSpeed)), 80, 450);
     voice.volume = options.SpeechVolume;
     return voice;
+}
+
+// Through the file writer: a file cut short by a failure never takes the name, and a device
+// such as /dev/null is written into.
+bool writeWav(const std::string &path, const fb::PcmBuffer &pcm)
+{
+    try {
+        fb::ReplacementFile file(path);
+        std::string error;
+        if (!fb::WritePcmWav(file.Path(), pcm, error)) {
+            std::cerr << path << ": " << error << "\n";
+            return false;
+        }
+        file.Commit();
+        return true;
+    } catch (const fb::FileWriteError &e) {
+        std::cerr << "fbtool say: " << e.CannotWriteText() << "\n";
+        return false;
+    }
 }
 
 int run(const std::vector<std::string> &given)
@@ -76,11 +96,7 @@ int run(const std::vector<std::string> &given)
         std::cerr << "fbtool say: the voice could not speak the text\n";
         return 1;
     }
-    if (!fb::WritePcmWav(wav, pcm, error)) {
-        std::cerr << wav << ": " << error << "\n";
-        return 1;
-    }
-    return 0;
+    return writeWav(wav, pcm) ? 0 : 1;
 }
 
 const fb::tool::CommandRegistration reg {

@@ -6,6 +6,7 @@
 #include "OptionValues.h"
 
 #include "app/InstallPaths.h"
+#include "platform/ReplacementFile.h"
 #include "settings/OwnOptionsCodec.h"
 #include "video/ProgressBar.h"
 #include "video/TripRecorder.h"
@@ -182,6 +183,12 @@ void quietQt(QtMsgType type, const QMessageLogContext &, const QString &message)
 
 int record(fb::TripOptions options)
 {
+    // An MP4 is finished by going back into the file, which a pipe or a device cannot take.
+    if (options.format == fb::VideoFormat::Mp4 && fb::IsWrittenInPlace(options.out)) {
+        std::cerr << "fbtool video: cannot write " << options.out
+                  << ": not a regular file (an MP4 needs one; a .webm can go into it)\n";
+        return 1;
+    }
     std::error_code ec;
     if (!options.settingsPath.empty()
         && !std::filesystem::is_regular_file(options.settingsPath, ec)) {
