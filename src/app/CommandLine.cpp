@@ -105,6 +105,11 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         QStringLiteral("fullscreen"),
         QStringLiteral("The board fills its screen and the panel starts hidden (F12 shows and "
                        "hides it; F11 or Esc: back to the window)."));
+    const QCommandLineOption look(
+        QStringLiteral("look"),
+        QStringLiteral("The board's look for this run: lcd (liquid crystal) or led (lit on "
+                       "black). The key L switches it and keeps the choice."),
+        QStringLiteral("lcd|led"));
     const QCommandLineOption noSound(QStringLiteral("no-sound"),
                                      QStringLiteral("Open no audio device; sounds keep their "
                                                     "length in silence."));
@@ -116,7 +121,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         QStringLiteral("control-socket"), QStringLiteral("As --control, on the local socket PATH."),
         QStringLiteral("PATH"));
     parser.addOptions(
-        {data, settings, route, section, scale, fullScreen, noSound, control, controlSocket});
+        {data, settings, route, section, scale, fullScreen, look, noSound, control, controlSocket});
 
     // Named fareboard however the executable was called.
     const QString called = QCoreApplication::arguments().value(0);
@@ -169,6 +174,12 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (!whole || o.scale < 1 || o.scale > 4)
         return mistake(QStringLiteral("--scale takes 1 to 4, not '%1'").arg(parser.value(scale)));
     o.fullScreen = parser.isSet(fullScreen);
+    if (parser.isSet(look)) {
+        o.look = BoardLookNamed(parser.value(look).toStdString());
+        if (!o.look)
+            return mistake(
+                QStringLiteral("--look takes lcd or led, not '%1'").arg(parser.value(look)));
+    }
     o.noSound = parser.isSet(noSound);
     o.control = parser.isSet(control) || parser.isSet(controlSocket);
     o.controlSocket = parser.value(controlSocket);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/BoardLook.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,7 @@ struct ProgramOptions
     QString section;
     int scale = 1; // the board window N times its size
     bool fullScreen = false;
+    std::optional<BoardLook> look; // for this run; none: the options file's
     bool noSound = false;
     bool control = false; // listen for commands on a local socket
     QString controlSocket; // where; empty: fareboard.sock in the user's runtime folder

@@ -72,6 +72,8 @@ void Program::Start()
     if (m_enlarged)
         m_enlarged->show();
     m_session->Start();
+    if (m_options.look)
+        m_session->Board().SetLook(*m_options.look);
     if (!m_options.dataDir.isEmpty()) {
         m_session->UseDataFoldersForThisRun(m_options.dataDir.toStdString());
     } else if (m_session->OptionValues().FareDataDir.empty()

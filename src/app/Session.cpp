@@ -9,6 +9,7 @@
 #include "controls/ChimeiCtl_B.h"
 #include "controls/M_Degit.h"
 #include "panel/BoardOptions.h"
+#include "panel/PanelKeys.h"
 #include "panel/PanelPlacement.h"
 #include "panel/frmCtl.h"
 #include "platform/ExecutablePath.h"
@@ -173,9 +174,18 @@ void Session::Start()
     m_board->update();
 
     LoadSettings();
+    m_board->SetLook(BoardLookNamed(m_ownOptions.Options.BoardLook).value_or(BoardLook::Lcd));
+    m_panel->Keys().SetLookSwitch([this] { SwitchBoardLook(); });
     m_board->show();
     if (m_realAudio)
         QTimer::singleShot(0, m_board.get(), [this] { m_realAudio->Open(); });
+}
+
+void Session::SwitchBoardLook()
+{
+    const BoardLook look = m_board->Look() == BoardLook::Led ? BoardLook::Lcd : BoardLook::Led;
+    m_board->SetLook(look);
+    m_ownOptions.Options.BoardLook = BoardLookName(look);
 }
 
 IniIoContext Session::iniContext(Settings &options)

@@ -71,6 +71,8 @@ public:
     Settings &OptionValues() { return m_settings; }
     // The options of our own, read when the session is made and saved with the settings.
     OwnOptions &OwnOptionValues() { return m_ownOptions.Options; }
+    // The key L: the board in the other look, the choice kept in the options file.
+    void SwitchBoardLook();
     const std::string &OwnOptionsFilePath() const { return m_ownOptionsPath; }
     CustColors &Colors() { return m_custColors; }
     mdlM_Tape &TapeModule() { return *m_tape; }

@@ -33,35 +33,52 @@ void drawVertical(QPainter &p, const QString &text, int centreX, int top, int pi
 
 } // namespace
 
-QImage BoardFace::AtScale(int scale)
+struct BoardFace::Colours
+{
+    QColor panel, rim, bezel;
+    QColor strip, stripEdge;
+    QColor cell, cellEdge, window, figure; // figure: none where no printed figures show
+    QColor note;
+};
+
+QImage BoardFace::AtScale(int scale, BoardLook look)
 {
     QImage image(QSize(PanelPictureWidth, PanelPictureHeight) * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     QPainter painter(&image);
-    Paint(painter);
+    Paint(painter, look);
     return image;
 }
 
-void BoardFace::Paint(QPainter &p)
+void BoardFace::Paint(QPainter &p, BoardLook look)
 {
+    static const Colours lcd {
+        {52, 54, 58}, {30, 31, 34},    {78, 80, 86}, {188, 190, 186}, {235, 236, 232},
+        {24, 25, 27}, {230, 230, 230}, {60, 60, 60}, {84, 84, 84},    {235, 235, 200},
+    };
+    static const Colours led {
+        {22, 23, 25}, {8, 8, 9},       {44, 45, 48}, {0, 0, 0}, {70, 70, 72},
+        {10, 10, 11}, {110, 110, 112}, {0, 0, 0},    {},        {215, 215, 185},
+    };
+    const Colours &c = look == BoardLook::Led ? led : lcd;
     const QRect face(0, 0, PanelPictureWidth, PanelPictureHeight);
-    p.fillRect(face, QColor(52, 54, 58));
+    p.fillRect(face, c.panel);
     // A slightly lighter face inside a dark rim, like a moulded bezel.
-    p.setPen(QColor(30, 31, 34));
+    p.setPen(c.rim);
     p.drawRect(face.adjusted(0, 0, -1, -1));
-    p.setPen(QColor(78, 80, 86));
+    p.setPen(c.bezel);
     p.drawRect(face.adjusted(2, 2, -3, -3));
-    paintStrip(p);
-    paintGrid(p);
-    paintWords(p);
+    paintStrip(p, c);
+    paintGrid(p, c);
+    paintWords(p, c);
 }
 
-void BoardFace::paintStrip(QPainter &p)
+void BoardFace::paintStrip(QPainter &p, const Colours &c)
 {
     // The stop-name strip, a little larger than the display itself.
     const QRect strip = ChimeiRect().adjusted(-3, -3, 3, 3);
-    p.fillRect(strip, QColor(188, 190, 186));
-    p.setPen(QColor(235, 236, 232));
+    p.fillRect(strip, c.strip);
+    p.setPen(c.stripEdge);
     p.drawRect(strip.adjusted(-1, -1, 0, 0));
     p.setPen(Qt::white);
     p.setFont(jpFont(12, true));
@@ -73,7 +90,7 @@ void BoardFace::paintStrip(QPainter &p)
                strip.bottom() + 4 + fm.ascent(), below);
 }
 
-void BoardFace::paintGrid(QPainter &p)
+void BoardFace::paintGrid(QPainter &p, const Colours &c)
 {
     // The grid of 10 x 4 cells: the ticket number above, the printed unlit figure below.
     QFont segment(QStringLiteral("DSEG7 Modern"));
@@ -84,19 +101,21 @@ void BoardFace::paintGrid(QPainter &p)
         const QRect label = LabelRect(n);
         const QRect degit = DegitRect(n);
         const QRect cell = label.united(degit).adjusted(-2, -1, 2, 2);
-        p.fillRect(cell, QColor(24, 25, 27));
-        p.setPen(QColor(230, 230, 230));
+        p.fillRect(cell, c.cell);
+        p.setPen(c.cellEdge);
         p.drawRect(cell);
-        p.fillRect(degit, QColor(60, 60, 60));
+        p.fillRect(degit, c.window);
+        if (!c.figure.isValid())
+            continue;
         p.setFont(segment);
-        p.setPen(QColor(84, 84, 84));
+        p.setPen(c.figure);
         for (int k = 0; k < 4; ++k)
             p.drawText(degit.left() + k * DegitCellWidth + (DegitCellWidth - advance) / 2,
                        degit.top() + DegitHeight - 1, QStringLiteral("8"));
     }
 }
 
-void BoardFace::paintWords(QPainter &p)
+void BoardFace::paintWords(QPainter &p, const Colours &c)
 {
     // 整理券 and 運賃 down the grid's left edge.
     p.setPen(Qt::white);
@@ -107,7 +126,7 @@ void BoardFace::paintWords(QPainter &p)
 
     // The children's fare note along the bottom.
     p.setFont(jpFont(11));
-    p.setPen(QColor(235, 235, 200));
+    p.setPen(c.note);
     const QString note
         = QStringLiteral("小児運賃は大人運賃の半額です（10円未満の端数は10円単位に切り上げます）");
     const QFontMetrics fm(p.font());

@@ -119,13 +119,25 @@ void Form1::paintEvent(QPaintEvent *)
     // Drawn into a larger image (an enlarged board), the built-in face is drawn anew at that
     // scale, so that its words are as sharp as the digits; a user's picture is enlarged.
     const int scale = std::max(1, static_cast<int>(std::lround(p.deviceTransform().m11())));
-    if (m_builtInFace && scale > 1) {
-        if (m_scaledFace.devicePixelRatio() != scale)
-            m_scaledFace = BoardFace::AtScale(scale);
-        p.drawImage(0, 0, m_scaledFace);
+    if (m_builtInFace && (scale > 1 || m_look != BoardLook::Lcd)) {
+        if (m_drawnFace.isNull() || m_drawnFace.devicePixelRatio() != scale)
+            m_drawnFace = BoardFace::AtScale(scale, m_look);
+        p.drawImage(0, 0, m_drawnFace);
     } else if (!m_picture.isNull()) {
         p.drawImage(0, 0, m_picture);
     }
+}
+
+void Form1::SetLook(BoardLook look)
+{
+    m_look = look;
+    for (M_Degit *degit : Degit)
+        degit->SetLook(look);
+    for (M_Degit *degit : TimeDegit)
+        degit->SetLook(look);
+    ChimeiCtl->SetLook(look);
+    m_drawnFace = QImage();
+    update();
 }
 
 void Form1::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/BoardLook.h"
 #include "route/BoardView.h"
 #include "settings/Settings.h"
 
@@ -41,6 +42,10 @@ public:
     // The window's picture, drawn at its own size from the top-left.
     void SetPicture(const QImage &picture);
     const QImage &Picture() const { return m_picture; }
+
+    // The look of every display and of the built-in face; a user's picture stays as it is.
+    void SetLook(BoardLook look);
+    BoardLook Look() const { return m_look; }
 
     void DegitStyleSet();
     void SeirikenNumSet(int16_t style, int16_t zeroFill);
@@ -89,7 +94,8 @@ private:
     const Clock &m_clock;
     QImage m_picture;
     bool m_builtInFace = false;
-    QImage m_scaledFace; // the built-in face at the scale last drawn, above 1
+    BoardLook m_look = BoardLook::Lcd;
+    QImage m_drawnFace; // the built-in face drawn at the scale and in the look last shown
     QWidget *m_controlPanel = nullptr;
     std::function<void()> m_moveStarter;
     std::array<DegitValue, 41> m_written {};

@@ -4,6 +4,7 @@
 #include "controls/ChimeiGlyph.h"
 #include "controls/ChimeiLayout.h"
 #include "controls/ChimeiPiece.h"
+#include "controls/LedGlow.h"
 #include "platform/Clock.h"
 #include "platform/DirectStrip.h"
 #include "platform/QtColor.h"
@@ -161,10 +162,52 @@ void ChimeiCtl_B::AdvanceScroll(int ms)
     advance(ms);
 }
 
+void ChimeiCtl_B::SetLook(BoardLook look)
+{
+    m_look = look;
+    m_ledStrip = QImage();
+    update();
+}
+
+QColor ChimeiCtl_B::groundColour() const
+{
+    return m_look == BoardLook::Led ? QColor(LedGlow::Black) : toQColor(m_backColor);
+}
+
+const QImage &ChimeiCtl_B::shownStrip(int scale)
+{
+    if (m_look == BoardLook::Lcd)
+        return m_strip;
+    if (!m_ledStrip.isNull() && m_ledScale == scale && m_ledSource == m_strip.cacheKey())
+        return m_ledStrip;
+    m_ledStrip = QImage(m_strip.size() * scale, QImage::Format_RGB32);
+    m_ledStrip.fill(LedGlow::Black);
+    const QImage dot = LedGlow::Dot(toQColor(m_foreColor), 2 * scale + scale % 2);
+    // The dot's middle on the middle of the strip's pixel.
+    const int back = scale / 2 + scale % 2;
+    const QRgb ground = toQColor(m_backColor).rgb();
+    {
+        QPainter painter(&m_ledStrip);
+        // Glows that meet take the brighter of the two, not their sum.
+        painter.setCompositionMode(QPainter::CompositionMode_Lighten);
+        for (int y = 0; y < m_strip.height(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(m_strip.constScanLine(y));
+            for (int x = 0; x < m_strip.width(); ++x) {
+                if (row[x] != ground)
+                    painter.drawImage(QPoint(x * scale - back, y * scale - back), dot);
+            }
+        }
+    }
+    m_ledStrip.setDevicePixelRatio(scale);
+    m_ledScale = scale;
+    m_ledSource = m_strip.cacheKey();
+    return m_ledStrip;
+}
+
 void ChimeiCtl_B::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QColor back = toQColor(m_backColor);
+    const QColor back = groundColour();
     // Only the part of the strip inside the window is enlarged, by whole pixels, so that the
     // dots stay sharp at any scale and a long strip costs no second copy.
     const int row = paintedRow();
@@ -176,17 +219,26 @@ void ChimeiCtl_B::paintEvent(QPaintEvent *event)
         painter.fillRect(r, back);
     if (visible.isEmpty())
         return;
-    const int scale = std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
+    // The device's scale, as render() into a larger image asks for it, or the screen's.
+    qreal ratio = painter.deviceTransform().m11();
+    if (ratio <= 0 || painter.deviceTransform().m12() != 0)
+        ratio = devicePixelRatioF();
+    const int scale = std::max(1, static_cast<int>(std::lround(ratio)));
     if (scale == 1) {
         // The common case, drawn straight from the strip: it runs for every pixel of a scroll.
         const QRect target = visible.translated(0, row);
-        painter.drawImage(target.topLeft(), m_strip, visible);
+        painter.drawImage(target.topLeft(), shownStrip(1), visible);
+        return;
+    }
+    painter.setClipRect(QRect(QPoint(0, 0), m_windowSize).intersected(rect()));
+    if (m_look == BoardLook::Led) {
+        painter.drawImage(QPointF(0, row + visible.top()), shownStrip(scale),
+                          QRectF(visible.topLeft() * scale, visible.size() * scale));
         return;
     }
     QImage slice = m_strip.copy(visible).scaled(visible.size() * scale, Qt::IgnoreAspectRatio,
                                                 Qt::FastTransformation);
     slice.setDevicePixelRatio(scale);
-    painter.setClipRect(QRect(QPoint(0, 0), m_windowSize).intersected(rect()));
     painter.drawImage(QPoint(0, row + visible.top()), slice);
 }
 
@@ -235,7 +287,7 @@ bool ChimeiCtl_B::showDirect(int row)
     const QRect target = source.translated(0, row);
     QRegion ground(rect());
     ground -= target;
-    if (!m_direct->Show(m_strip, source, target.topLeft(), ground, toQColor(m_backColor)))
+    if (!m_direct->Show(shownStrip(1), source, target.topLeft(), ground, groundColour()))
         return false;
     m_shownDirect = true;
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ColorRef.h"
+#include "controls/BoardLook.h"
 #include "controls/ChimeiScroll.h"
 
 #include <QImage>
@@ -48,6 +49,9 @@ public:
     void SetFontMode(int16_t v) { m_fontMode = v; }
     bool FontBold() const { return m_fontBold; }
     void SetFontBold(bool v) { m_fontBold = v; }
+    // The design's dots on the strip's colour, or round glowing dots on black.
+    BoardLook Look() const { return m_look; }
+    void SetLook(BoardLook look);
 
     bool Scrolling() const { return m_scroll.active(); }
     double StripTop() const { return m_scroll.active() ? m_scroll.top() : 0.0; }
@@ -74,6 +78,9 @@ private:
     int paintedRow() const;
     // The part of the strip inside the window when its top stands at row.
     QRect visibleStrip(int row) const;
+    // The strip as the look draws it at scale: the strip itself, or its dots drawn round.
+    const QImage &shownStrip(int scale);
+    QColor groundColour() const;
 
     ColorRef m_backColor = 8421504;
     ColorRef m_foreColor = 48895;
@@ -86,6 +93,10 @@ private:
 
     QSize m_windowSize {36, 192};
     QImage m_strip;
+    BoardLook m_look = BoardLook::Lcd;
+    QImage m_ledStrip; // the strip's dots drawn round, at m_ledScale
+    int m_ledScale = 0;
+    qint64 m_ledSource = 0; // the strip it was drawn from
     ChimeiScroll m_scroll;
     QTimer m_timer;
     const Clock &m_clock;

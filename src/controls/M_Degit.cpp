@@ -3,6 +3,7 @@
 #include "companion/Call_dlg100.h"
 #include "controls/DegitFace.h"
 #include "controls/DegitText.h"
+#include "controls/LedGlow.h"
 #include "platform/QtColor.h"
 
 #include <QPainter>
@@ -277,11 +278,22 @@ const QImage &M_Degit::picture(qreal ratio)
     if (!m_drawn) {
         m_picture = QImage(sizeHint() * ratio, QImage::Format_RGB32);
         m_picture.setDevicePixelRatio(ratio);
-        m_picture.fill(toQColor(m_backColor));
+        m_picture.fill(m_boardLook == BoardLook::Led ? QColor(LedGlow::Black)
+                                                     : toQColor(m_backColor));
+        return m_picture;
+    }
+    if (m_boardLook == BoardLook::Led) {
+        m_picture = ledPicture(ratio);
         return m_picture;
     }
     m_picture = unlitImage(ratio).copy();
     QPainter painter(&m_picture);
+    drawLit(painter, ratio);
+    return m_picture;
+}
+
+void M_Degit::drawLit(QPainter &painter, qreal ratio)
+{
     const DegitFace &face = this->face();
     const QString drawn = DegitFace::drawnText(QString::fromStdString(m_shown));
     const QColor lit = toQColor(m_degitForeColor);
@@ -291,7 +303,40 @@ const QImage &M_Degit::picture(qreal ratio)
         painter.setPen(lit);
         painter.drawText(QPoint(width - face.textWidth(drawn), face.baseline()), drawn);
     }
-    return m_picture;
+}
+
+QImage M_Degit::ledPicture(qreal ratio)
+{
+    // Black, the unlit segments faintly, the lit ones glowing over them.
+    const QSize size = sizeHint() * ratio;
+    QImage picture(size, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(LedGlow::Black);
+    const DegitFace &face = this->face();
+    {
+        QPainter painter(&picture);
+        painter.setFont(face.font());
+        painter.setPen(LedGlow::Unlit(toQColor(m_degitForeColor)));
+        painter.drawText(QPoint(0, face.baseline()), QString(m_keta, QLatin1Char('8')));
+    }
+    QImage lit(size, QImage::Format_ARGB32_Premultiplied);
+    lit.setDevicePixelRatio(ratio);
+    lit.fill(Qt::transparent);
+    {
+        QPainter painter(&lit);
+        drawLit(painter, ratio);
+    }
+    LedGlow::Compose(picture, lit);
+    return picture;
+}
+
+void M_Degit::SetLook(BoardLook look)
+{
+    if (look == m_boardLook)
+        return;
+    m_boardLook = look;
+    dropImages();
+    update();
 }
 
 void M_Degit::SetColors(ColorRef back, ColorRef unlit, ColorRef lit)

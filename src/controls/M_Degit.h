@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ColorRef.h"
+#include "controls/BoardLook.h"
 #include "controls/DegitFace.h"
 #include "controls/DegitGlyphs.h"
 #include "controls/DegitLook.h"
@@ -49,6 +50,11 @@ public:
     // BackColor, BaseForeColor and DegitForeColor, in this order, as the options apply them.
     void SetColors(ColorRef back, ColorRef unlit, ColorRef lit);
 
+    // The look of the segments: the design's, or lit on black with a glow; the colours of the
+    // options stay, the lit one lights the segments in both.
+    BoardLook Look() const { return m_boardLook; }
+    void SetLook(BoardLook look);
+
     int32_t ShowSetDlg();
     void ResetDegit(bool nMode);
 
@@ -76,6 +82,9 @@ private:
     const DegitFace &face();
     const QImage &unlitImage(qreal ratio);
     const QImage &picture(qreal ratio);
+    QImage ledPicture(qreal ratio);
+    // Draws the lit text as it stands, in the lit colour.
+    void drawLit(QPainter &painter, qreal ratio);
 
     ColorRef m_baseForeColor = 9868950;
     ColorRef m_degitForeColor = 7525112;
@@ -89,6 +98,7 @@ private:
     bool m_userSet = true;
     ColorRef m_backColor = 8421504;
     DegitLook m_look;
+    BoardLook m_boardLook = BoardLook::Lcd;
     SettingsDialog m_dialog;
 
     // Nothing but the background shows until the first drawing.

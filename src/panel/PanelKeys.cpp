@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -99,6 +100,12 @@ bool PanelKeys::eventFilter(QObject *watched, QEvent *event)
     if (!focus || focus->window() != window)
         focus = receiver;
     const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_L && key->modifiers() == Qt::NoModifier && m_lookSwitch
+        && !qobject_cast<QLineEdit *>(focus)) {
+        if (!key->isAutoRepeat())
+            m_lookSwitch();
+        return true;
+    }
     const auto action = ActionFor(key->key(), key->modifiers(), m_panel.FrontEntryPanel() == 1,
                                   keepsArrowsAndDigits(focus));
     if (!action)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "controls/BoardLook.h"
 #include "platform/Clock.h"
 #include "video/VideoFormat.h"
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace fb {
@@ -26,6 +28,7 @@ struct TripOptions
     int fps = 30;
     LocalTime start {2024, 1, 1, 8, 0, 0};
     bool withPanel = false;
+    std::optional<BoardLook> look; // none: the options file's
     std::string out;
     VideoFormat format = VideoFormat::Mp4;
     const std::atomic<bool> *cancel = nullptr; // set: the recording stops and leaves nothing

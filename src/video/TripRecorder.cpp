@@ -93,6 +93,8 @@ void TripRecorder::setUp()
     m_session = std::make_unique<Session>(seams);
     m_session->Start();
     refuseOnMessage();
+    if (m_options.look)
+        m_session->Board().SetLook(*m_options.look);
 
     Settings &settings = m_session->OptionValues();
     settings.FareDataDir = m_options.dataDir;

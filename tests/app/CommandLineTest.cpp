@@ -40,7 +40,8 @@ TEST(CommandLine, ReadsEveryOptionAndLeavesQtItsOwn)
                  QStringLiteral("--route"), QStringLiteral("12"), QStringLiteral("--section"),
                  QStringLiteral("5"), QStringLiteral("--scale"), QStringLiteral("3"),
                  QStringLiteral("--style=fusion"), QStringLiteral("--fullscreen"),
-                 QStringLiteral("--no-sound"), QStringLiteral("-reverse")});
+                 QStringLiteral("--no-sound"), QStringLiteral("-reverse"), QStringLiteral("--look"),
+                 QStringLiteral("led")});
     ASSERT_FALSE(line.exitStatus) << line.text.toStdString();
     const ProgramOptions &o = line.options;
     EXPECT_EQ(o.dataDir, folder);
@@ -50,11 +51,12 @@ TEST(CommandLine, ReadsEveryOptionAndLeavesQtItsOwn)
     EXPECT_EQ(o.scale, 3);
     EXPECT_TRUE(o.fullScreen);
     EXPECT_TRUE(o.noSound);
+    EXPECT_EQ(o.look, BoardLook::Led);
 
     const CommandLine plain = parse({});
     ASSERT_FALSE(plain.exitStatus);
     EXPECT_EQ(plain.options.scale, 1);
-    EXPECT_FALSE(plain.options.fullScreen || plain.options.noSound);
+    EXPECT_FALSE(plain.options.fullScreen || plain.options.noSound || plain.options.look);
     EXPECT_TRUE(plain.options.route.isEmpty() && plain.options.dataDir.isEmpty());
 }
 
@@ -98,6 +100,7 @@ TEST(CommandLine, MistakesGiveTheUsageAndStatus2)
         "--data /nonexistent/folder",
         "--settings /nonexistent/folder/x.in4",
         "--route",
+        "--look neon",
     };
     for (const char *c : cases) {
         SCOPED_TRACE(c);

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -164,6 +165,38 @@ TEST(SessionSettings, TheOptionsOfOurOwnAreReadAtTheStartAndSavedWithTheSettings
     SessionFixture second(dir);
     EXPECT_EQ(second.session->OwnOptionValues().BoardLook, "led");
     EXPECT_EQ(second.session->OwnOptionValues().SpeechSpeed, 1.5);
+}
+
+// The look the options file keeps is the board's from the start; L on the board or the panel
+// switches it, and the switch is kept.
+TEST(SessionSettings, TheKeyLSwitchesTheLookAndTheOptionsFileKeepsIt)
+{
+    TempDir dir;
+    const std::string own = dir.file("fareboard.options.ini");
+    std::ofstream(own) << "[board]\nlook=led\n";
+    {
+        SessionFixture first(dir);
+        Session &s = *first.session;
+        s.Start();
+        EXPECT_EQ(s.Board().Look(), BoardLook::Led);
+        EXPECT_EQ(s.Board().Degit[7]->Look(), BoardLook::Led);
+        EXPECT_EQ(s.Board().ChimeiCtl->Look(), BoardLook::Led);
+        for (QWidget *window :
+             {static_cast<QWidget *>(&s.Panel()), static_cast<QWidget *>(&s.Board())}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_L, Qt::NoModifier, QStringLiteral("l"));
+            QApplication::sendEvent(window, &press);
+        }
+        EXPECT_EQ(s.Board().Look(), BoardLook::Led) << "switched there and back";
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_L, Qt::NoModifier, QStringLiteral("l"));
+        QApplication::sendEvent(&s.Panel(), &press);
+        EXPECT_EQ(s.Board().Look(), BoardLook::Lcd);
+        EXPECT_EQ(s.Board().Degit[40]->Look(), BoardLook::Lcd);
+        s.SaveSettings();
+    }
+    EXPECT_NE(fileText(own).find("look=lcd\n"), std::string::npos) << fileText(own);
+    SessionFixture second(dir);
+    second.session->Start();
+    EXPECT_EQ(second.session->Board().Look(), BoardLook::Lcd);
 }
 
 TEST(SessionSettings, AnOptionsFileThatCannotBeReadIsLeftAsItIs)

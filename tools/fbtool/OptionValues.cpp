@@ -82,4 +82,15 @@ std::string PanelDigitsOption(const std::string &option, const std::string &text
     return std::string(places - text.size(), '0') + text;
 }
 
+BoardLook LookOption(const std::string &text)
+{
+    const std::optional<BoardLook> look = BoardLookNamed(text);
+    if (!look)
+        throw std::invalid_argument("--look takes lcd or led, not '" + text + "'");
+    return *look;
+}
+
+const char *const LookOptionHelp = "The board's look: lcd, the liquid-crystal one, or led, lit on "
+                                   "black (default: the simulator's, from its options file).";
+
 } // namespace fb::tool

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/BoardLook.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,5 +24,10 @@ double RealNumberOption(const std::string &option, const std::string &text, doub
 int16_t SectionOption(const std::string &text);
 // "12" -> "00012" for places 5: the digits the operator picks in the panel's lists.
 std::string PanelDigitsOption(const std::string &option, const std::string &text, size_t places);
+
+// The board's look of a "--look" value: lcd or led.
+BoardLook LookOption(const std::string &text);
+// What --look means, for the commands' help.
+extern const char *const LookOptionHelp;
 
 } // namespace fb::tool

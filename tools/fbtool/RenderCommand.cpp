@@ -8,6 +8,7 @@
 #include "app/Session.h"
 #include "board/BoardImage.h"
 #include "board/Form1.h"
+#include "controls/BoardLook.h"
 #include "controls/ChimeiCtl_B.h"
 #include "controls/M_Degit.h"
 #include "panel/frmCtl.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -80,6 +82,7 @@ struct RenderOptions
     int numberStyle = 0;
     bool numberZeroPad = false;
     std::string ownOptionsPath;
+    std::optional<fb::BoardLook> look; // none: the options file's
 };
 
 void addOptions(fb::tool::CommandParser &parser)
@@ -99,6 +102,7 @@ void addOptions(fb::tool::CommandParser &parser)
     parser.AddOption("shift", "N", "All 40 fare digits' shift, 0 to 3.");
     parser.AddOption("number-style", "0-11", "The ticket-number captions' style.");
     parser.AddFlag("number-zero-pad", "Ticket-number captions padded with zeros.");
+    parser.AddOption("look", "lcd|led", fb::tool::LookOptionHelp);
     fb::tool::AddSettingsOption(parser);
 }
 
@@ -136,6 +140,8 @@ RenderOptions parse(const fb::tool::CommandParser &parser)
     takeNumber(parser, "shift", 0, 3, o.shift);
     takeNumber(parser, "number-style", 0, 11, o.numberStyle);
     o.numberZeroPad = parser.IsSet("number-zero-pad");
+    if (parser.Take("look", value))
+        o.look = fb::tool::LookOption(value);
     o.ownOptionsPath = fb::tool::OwnOptionsPathOf(parser);
     const std::vector<std::string> rest = parser.Arguments();
     if (!rest.empty())
@@ -194,6 +200,8 @@ int render(const RenderOptions &o)
     session.Start();
     if (msgBox.shown)
         return 1;
+    if (o.look)
+        session.Board().SetLook(*o.look);
 
     fb::Settings &settings = session.OptionValues();
     settings.FareDataDir = o.dataDir;

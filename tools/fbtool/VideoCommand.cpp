@@ -117,6 +117,7 @@ void addOptions(fb::tool::CommandParser &parser)
     parser.AddOption("date", "YYYY-MM-DD", "The date of the clock (2024-01-01).");
     parser.AddFlag("with-panel",
                    "Adds the control panel under the board, its ticket preview open.");
+    parser.AddOption("look", "lcd|led", fb::tool::LookOptionHelp);
 }
 
 void takeRequired(fb::TripOptions &o, const fb::tool::CommandParser &parser)
@@ -167,6 +168,8 @@ fb::TripOptions parse(const fb::tool::CommandParser &parser)
     if (parser.Take("date", value))
         setDate(value, o.start);
     o.withPanel = parser.IsSet("with-panel");
+    if (parser.Take("look", value))
+        o.look = fb::tool::LookOption(value);
     const std::vector<std::string> rest = parser.Arguments();
     if (!rest.empty())
         throw std::invalid_argument("unknown argument " + rest.front());
