@@ -74,6 +74,110 @@ bool digitsOnly(const QString &text)
 
 } // namespace
 
+namespace {
+
+// The program's options, with what the usage says of them.
+struct ProgramOptionSet
+{
+    QCommandLineOption data {QStringLiteral("data"),
+                             QStringLiteral("The fare and tape data folders for this run."),
+                             QStringLiteral("DIR")};
+    QCommandLineOption settings {
+        QStringLiteral("settings"),
+        QStringLiteral("The settings file to read and write (made on quit if missing)."),
+        QStringLiteral("FILE")};
+    QCommandLineOption route {
+        QStringLiteral("route"),
+        QStringLiteral("After start-up, type route R on the keypad and press its reset."),
+        QStringLiteral("R")};
+    QCommandLineOption section {QStringLiteral("section"),
+                                QStringLiteral("The section typed with --route."),
+                                QStringLiteral("S")};
+    QCommandLineOption scale {QStringLiteral("scale"),
+                              QStringLiteral("The board N times its size, 1 to 4 (lowered to what "
+                                             "the screen holds), the panel clear of it."),
+                              QStringLiteral("N"), QStringLiteral("1")};
+    QCommandLineOption fullScreen {
+        QStringLiteral("fullscreen"),
+        QStringLiteral("The board fills its screen and the panel starts hidden (F12 shows and "
+                       "hides it; F11 or Esc: back to the window).")};
+    QCommandLineOption look {
+        QStringLiteral("look"),
+        QStringLiteral("The board's look for this run: lcd (liquid crystal) or led (lit on "
+                       "black). The key L switches it and keeps the choice."),
+        QStringLiteral("lcd|led")};
+    QCommandLineOption noSound {QStringLiteral("no-sound"),
+                                QStringLiteral("Open no audio device; sounds keep their length in "
+                                               "silence.")};
+    QCommandLineOption control {
+        QStringLiteral("control"),
+        QStringLiteral("Take the panel's commands from other programs of this user, on the local "
+                       "socket fareboard.sock in the runtime folder (see fbtool control).")};
+    QCommandLineOption controlSocket {QStringLiteral("control-socket"),
+                                      QStringLiteral("As --control, on the local socket PATH."),
+                                      QStringLiteral("PATH")};
+
+    QList<QCommandLineOption> all() const
+    {
+        return {data,       settings, route,   section, scale,
+                fullScreen, look,     noSound, control, controlSocket};
+    }
+};
+
+// Each read below returns what is wrong with its options' values, or an empty text.
+
+QString readFiles(const QCommandLineParser &parser, const ProgramOptionSet &set, ProgramOptions &o)
+{
+    if (parser.isSet(set.data)) {
+        o.dataDir = parser.value(set.data);
+        if (!QFileInfo(o.dataDir).isDir())
+            return QStringLiteral("--data: no folder '%1'").arg(o.dataDir);
+    }
+    if (parser.isSet(set.settings)) {
+        o.settingsFile = parser.value(set.settings);
+        const QFileInfo file(o.settingsFile);
+        if (file.isDir() || !file.absoluteDir().exists())
+            return QStringLiteral("--settings: '%1' cannot be a settings file").arg(o.settingsFile);
+    }
+    return {};
+}
+
+QString readRoute(const QCommandLineParser &parser, const ProgramOptionSet &set, ProgramOptions &o)
+{
+    o.route = parser.value(set.route);
+    o.section = parser.value(set.section);
+    if (parser.isSet(set.route) && !digitsOnly(o.route))
+        return QStringLiteral("--route takes the digits of a route, not '%1'").arg(o.route);
+    if (parser.isSet(set.section) && !digitsOnly(o.section))
+        return QStringLiteral("--section takes the digits of a section, not '%1'").arg(o.section);
+    if (parser.isSet(set.section) && !parser.isSet(set.route))
+        return QStringLiteral("--section goes with --route");
+    return {};
+}
+
+QString readRunOptions(const QCommandLineParser &parser, const ProgramOptionSet &set,
+                       ProgramOptions &o)
+{
+    bool whole = false;
+    o.scale = parser.value(set.scale).toInt(&whole);
+    if (!whole || o.scale < 1 || o.scale > 4)
+        return QStringLiteral("--scale takes 1 to 4, not '%1'").arg(parser.value(set.scale));
+    o.fullScreen = parser.isSet(set.fullScreen);
+    if (parser.isSet(set.look)) {
+        o.look = BoardLookNamed(parser.value(set.look).toStdString());
+        if (!o.look)
+            return QStringLiteral("--look takes lcd or led, not '%1'").arg(parser.value(set.look));
+    }
+    o.noSound = parser.isSet(set.noSound);
+    o.control = parser.isSet(set.control) || parser.isSet(set.controlSocket);
+    o.controlSocket = parser.value(set.controlSocket);
+    if (parser.isSet(set.controlSocket) && o.controlSocket.isEmpty())
+        return QStringLiteral("--control-socket takes the path of a socket");
+    return {};
+}
+
+} // namespace
+
 CommandLine ParseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -82,46 +186,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         "Qt's own options, such as -platform NAME, are passed on to Qt."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption data(QStringLiteral("data"),
-                                  QStringLiteral("The fare and tape data folders for this run."),
-                                  QStringLiteral("DIR"));
-    const QCommandLineOption settings(
-        QStringLiteral("settings"),
-        QStringLiteral("The settings file to read and write (made on quit if missing)."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption route(
-        QStringLiteral("route"),
-        QStringLiteral("After start-up, type route R on the keypad and press its reset."),
-        QStringLiteral("R"));
-    const QCommandLineOption section(QStringLiteral("section"),
-                                     QStringLiteral("The section typed with --route."),
-                                     QStringLiteral("S"));
-    const QCommandLineOption scale(
-        QStringLiteral("scale"),
-        QStringLiteral("The board N times its size, 1 to 4 (lowered to what the screen "
-                       "holds), the panel clear of it."),
-        QStringLiteral("N"), QStringLiteral("1"));
-    const QCommandLineOption fullScreen(
-        QStringLiteral("fullscreen"),
-        QStringLiteral("The board fills its screen and the panel starts hidden (F12 shows and "
-                       "hides it; F11 or Esc: back to the window)."));
-    const QCommandLineOption look(
-        QStringLiteral("look"),
-        QStringLiteral("The board's look for this run: lcd (liquid crystal) or led (lit on "
-                       "black). The key L switches it and keeps the choice."),
-        QStringLiteral("lcd|led"));
-    const QCommandLineOption noSound(QStringLiteral("no-sound"),
-                                     QStringLiteral("Open no audio device; sounds keep their "
-                                                    "length in silence."));
-    const QCommandLineOption control(
-        QStringLiteral("control"),
-        QStringLiteral("Take the panel's commands from other programs of this user, on the local "
-                       "socket fareboard.sock in the runtime folder (see fbtool control)."));
-    const QCommandLineOption controlSocket(
-        QStringLiteral("control-socket"), QStringLiteral("As --control, on the local socket PATH."),
-        QStringLiteral("PATH"));
-    parser.addOptions(
-        {data, settings, route, section, scale, fullScreen, look, noSound, control, controlSocket});
+    const ProgramOptionSet set;
+    parser.addOptions(set.all());
 
     // Named fareboard however the executable was called.
     const QString called = QCoreApplication::arguments().value(0);
@@ -146,45 +212,11 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
 
     CommandLine line;
-    ProgramOptions &o = line.options;
-    if (parser.isSet(data)) {
-        o.dataDir = parser.value(data);
-        if (!QFileInfo(o.dataDir).isDir())
-            return mistake(QStringLiteral("--data: no folder '%1'").arg(o.dataDir));
+    for (auto read : {readFiles, readRoute, readRunOptions}) {
+        const QString wrong = read(parser, set, line.options);
+        if (!wrong.isEmpty())
+            return mistake(wrong);
     }
-    if (parser.isSet(settings)) {
-        o.settingsFile = parser.value(settings);
-        const QFileInfo file(o.settingsFile);
-        if (file.isDir() || !file.absoluteDir().exists())
-            return mistake(
-                QStringLiteral("--settings: '%1' cannot be a settings file").arg(o.settingsFile));
-    }
-    o.route = parser.value(route);
-    o.section = parser.value(section);
-    if (parser.isSet(route) && !digitsOnly(o.route))
-        return mistake(
-            QStringLiteral("--route takes the digits of a route, not '%1'").arg(o.route));
-    if (parser.isSet(section) && !digitsOnly(o.section))
-        return mistake(
-            QStringLiteral("--section takes the digits of a section, not '%1'").arg(o.section));
-    if (parser.isSet(section) && !parser.isSet(route))
-        return mistake(QStringLiteral("--section goes with --route"));
-    bool whole = false;
-    o.scale = parser.value(scale).toInt(&whole);
-    if (!whole || o.scale < 1 || o.scale > 4)
-        return mistake(QStringLiteral("--scale takes 1 to 4, not '%1'").arg(parser.value(scale)));
-    o.fullScreen = parser.isSet(fullScreen);
-    if (parser.isSet(look)) {
-        o.look = BoardLookNamed(parser.value(look).toStdString());
-        if (!o.look)
-            return mistake(
-                QStringLiteral("--look takes lcd or led, not '%1'").arg(parser.value(look)));
-    }
-    o.noSound = parser.isSet(noSound);
-    o.control = parser.isSet(control) || parser.isSet(controlSocket);
-    o.controlSocket = parser.value(controlSocket);
-    if (parser.isSet(controlSocket) && o.controlSocket.isEmpty())
-        return mistake(QStringLiteral("--control-socket takes the path of a socket"));
     return line;
 }
 
