@@ -14,11 +14,9 @@ std::string indexed(const char *name, size_t i)
     return std::string(name) + "[" + std::to_string(i) + "]";
 }
 
-// Walks the fields in file order; the visitor writes or reads each one. A choice lists the
-// value of each of its buttons in the order their flags are stored.
-template<class Visitor> void visitLayout(IniImage &image, Visitor &v)
+// The data folders, the ticket-number captions and the panel pictures.
+template<class Visitor> void visitFoldersAndCaptions(Settings &s, Visitor &v)
 {
-    Settings &s = image.Options;
     v.text("FareDataDir", s.FareDataDir);
     v.text("TapeDataDir", s.TapeDataDir);
 
@@ -33,7 +31,11 @@ template<class Visitor> void visitLayout(IniImage &image, Visitor &v)
     v.choice("PanelSource[2]", s.PanelSource[2], {0, 1});
     for (size_t i = 0; i < s.UserPanelFile.size(); ++i)
         v.text(indexed("UserPanelFile", i), s.UserPanelFile[i]);
+}
 
+// The digits' colours, the information digit and the stop-name display.
+template<class Visitor> void visitDisplays(Settings &s, Visitor &v)
+{
     v.u32("DigitBackColor", s.DigitBackColor);
     v.u32("DigitUnlitColor", s.DigitUnlitColor);
     v.u32("DigitLitColor", s.DigitLitColor);
@@ -52,7 +54,11 @@ template<class Visitor> void visitLayout(IniImage &image, Visitor &v)
     v.u32("ChimeiForeColor", s.ChimeiForeColor);
     v.i16("ChimeiFontMode", s.ChimeiFontMode);
     v.i16("ChimeiBold", s.ChimeiBold);
+}
 
+// The sounds and how steps and announcements choose them.
+template<class Visitor> void visitSounds(Settings &s, Visitor &v)
+{
     v.text("SelectSound[0]", s.SelectSound[0]);
     v.text("SelectSound[1]", s.SelectSound[1]);
     v.choice("StepSoundByColumn", s.StepSoundByColumn, {0, 1});
@@ -65,12 +71,20 @@ template<class Visitor> void visitLayout(IniImage &image, Visitor &v)
     v.choice("PreBroadcastSync", s.PreBroadcastSync, {1, 0}); // synchronous button first
     for (size_t i = 3; i <= 6; ++i)
         v.text(indexed("SelectSound", i), s.SelectSound[i]);
+}
 
+// The ticket preview.
+template<class Visitor> void visitTicket(Settings &s, Visitor &v)
+{
     v.i16("UseTicketPreview", s.UseTicketPreview);
     v.text("TicketPluginFile", s.TicketPluginFile);
     v.choice("TicketDateMode", s.TicketDateMode, {0, 1, 2});
     v.text("TicketFixedDate", s.TicketFixedDate);
+}
 
+// The panel's state, the windows' places, the custom colours and each digit's rules.
+template<class Visitor> void visitWindowState(IniImage &image, Visitor &v)
+{
     CtrlDataInfo &c = image.Ctrl;
     v.i16("HiddenEntryPanel", c.HiddenEntryPanel);
     v.i32("ScrollSpeed", c.ScrollSpeed);
@@ -93,6 +107,17 @@ template<class Visitor> void visitLayout(IniImage &image, Visitor &v)
         v.i16(name + "ZeroMode", image.Degits[i].ZeroMode);
         v.i16(name + "FillZero", image.Degits[i].FillZero);
     }
+}
+
+// Walks the fields in file order; the visitor writes or reads each one. A choice lists the
+// value of each of its buttons in the order their flags are stored.
+template<class Visitor> void visitLayout(IniImage &image, Visitor &v)
+{
+    visitFoldersAndCaptions(image.Options, v);
+    visitDisplays(image.Options, v);
+    visitSounds(image.Options, v);
+    visitTicket(image.Options, v);
+    visitWindowState(image, v);
 }
 
 class Writer
