@@ -33,6 +33,14 @@ struct JapaneseSpeech::Shared
     // The job that starts pcm as the sound of generation, if nothing newer came first.
     static std::function<void()> starter(const std::shared_ptr<Shared> &shared, uint64_t generation,
                                          std::shared_ptr<const PcmBuffer> pcm);
+
+    // The worker's steps. takeJob waits for the next text into job: false when the engine goes.
+    bool takeJob(bool loaded, Job &job);
+    void setStaleTest(Job &job);
+    // Keeps the line made for job and gives the start of its sound, or nothing when no Speak
+    // waits for it.
+    static std::function<void()> finish(const std::shared_ptr<Shared> &shared, const Job &job,
+                                        std::shared_ptr<const PcmBuffer> pcm, bool failed);
 };
 
 // One text for the worker: to speak now (generation > 0) or to make ready.
@@ -247,70 +255,81 @@ void JapaneseSpeech::work()
 {
     const std::shared_ptr<Shared> shared = m_shared;
     const bool loaded = load();
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock<std::mutex> lock(shared->mutex);
-            shared->working = false;
-            shared->idle.notify_all();
-            shared->wake.wait(lock, [&] {
-                return shared->quit || shared->text
-                    || (loaded && shared->ready.NextMissing(shared->key()));
-            });
-            if (shared->quit)
-                return;
-            shared->working = true;
-            job.readings.swap(shared->readings);
-            job.key = shared->key();
-            if (shared->text) {
-                job.text = std::move(*shared->text);
-                shared->text.reset();
-                job.generation = shared->generation;
-            } else {
-                job.text = *shared->ready.NextMissing(job.key);
-            }
-        }
-        if (job.generation != 0) {
-            job.stale = [&shared, generation = job.generation] {
-                std::lock_guard<std::mutex> lock(shared->mutex);
-                return shared->quit || shared->generation != generation;
-            };
-        } else {
-            // A line made ahead gives way to a Speak of another text, and to a change of what
-            // it is made with.
-            job.stale = [&shared, &job] {
-                std::lock_guard<std::mutex> lock(shared->mutex);
-                return shared->quit || (shared->text && *shared->text != job.text)
-                    || !shared->ready.Wanted(job.text) || !(shared->key() == job.key);
-            };
-        }
+    Job job;
+    while (shared->takeJob(loaded, job)) {
+        shared->setStaleTest(job);
         bool failed = true;
         std::shared_ptr<const PcmBuffer> pcm = loaded ? make(job, failed) : nullptr;
-        const bool cancelled = failed && job.stale();
-        std::function<void()> start;
-        {
-            std::lock_guard<std::mutex> lock(shared->mutex);
-            if (!cancelled)
-                shared->ready.Store(job.text, job.key, pcm);
-            uint64_t generation = job.generation;
-            if (pcm && shared->text && *shared->text == job.text && shared->key() == job.key) {
-                // A Speak of the text came while its line was being made.
-                shared->text.reset();
-                generation = shared->generation;
-            }
-            if (generation == 0 || shared->generation != generation)
-                continue;
-            if (!pcm) {
-                // Silence comes of a text of signs only: nothing to say, no failure.
-                if (failed)
-                    shared->failed = generation;
-                shared->busy = 0;
-                continue;
-            }
-            start = Shared::starter(shared, generation, std::move(pcm));
-        }
-        deliver(std::move(start));
+        if (std::function<void()> start = Shared::finish(shared, job, std::move(pcm), failed))
+            deliver(std::move(start));
     }
+}
+
+bool JapaneseSpeech::Shared::takeJob(bool loaded, Job &job)
+{
+    job = Job {};
+    std::unique_lock<std::mutex> lock(mutex);
+    working = false;
+    idle.notify_all();
+    wake.wait(lock, [&] { return quit || text || (loaded && ready.NextMissing(key())); });
+    if (quit)
+        return false;
+    working = true;
+    job.readings.swap(readings);
+    job.key = key();
+    if (text) {
+        job.text = std::move(*text);
+        text.reset();
+        job.generation = generation;
+    } else {
+        job.text = *ready.NextMissing(job.key);
+    }
+    return true;
+}
+
+void JapaneseSpeech::Shared::setStaleTest(Job &job)
+{
+    if (job.generation != 0) {
+        job.stale = [this, spoken = job.generation] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return quit || generation != spoken;
+        };
+        return;
+    }
+    // A line made ahead gives way to a Speak of another text, and to a change of what it is
+    // made with.
+    job.stale = [this, &job] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return quit || (text && *text != job.text) || !ready.Wanted(job.text)
+            || !(key() == job.key);
+    };
+}
+
+std::function<void()> JapaneseSpeech::Shared::finish(const std::shared_ptr<Shared> &shared,
+                                                     const Job &job,
+                                                     std::shared_ptr<const PcmBuffer> pcm,
+                                                     bool failed)
+{
+    const bool cancelled = failed && job.stale();
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    if (!cancelled)
+        shared->ready.Store(job.text, job.key, pcm);
+    uint64_t generation = job.generation;
+    if (pcm && shared->text && *shared->text == job.text && shared->key() == job.key) {
+        // A Speak of the text came while its line was being made.
+        shared->text.reset();
+        generation = shared->generation;
+    }
+    if (generation == 0 || shared->generation != generation)
+        return {};
+    if (!pcm) {
+        // Silence comes of a text of signs only: nothing to say, no failure.
+        if (failed)
+            shared->failed = generation;
+        shared->busy = 0;
+        return {};
+    }
+    return starter(shared, generation, std::move(pcm));
 }
 
 } // namespace fb
