@@ -15,7 +15,8 @@ PACKAGES := cmake g++ make pkg-config \
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev \
     libsdl2-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont \
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev \
-    libmecab-dev mecab-ipadic mecab-ipadic-utf8 mecab-utils libespeak-ng-dev espeak-ng-data \
+    libmecab-dev mecab-ipadic mecab-ipadic-utf8 mecab-utils open-jtalk-mecab-naist-jdic \
+    libespeak-ng-dev espeak-ng-data \
     libzint-dev libzip-dev fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho \
     qt6-translations-l10n help2man \
     libgtest-dev libgmock-dev libbenchmark-dev sox lame clang-format xvfb libx11-dev \

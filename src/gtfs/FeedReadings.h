@@ -15,7 +15,7 @@ struct TripStop;
 struct FeedReadings
 {
     std::map<std::string, std::string> byName; // stop name → reading as the feed writes it
-    std::vector<std::string> skipped; // notes on readings that are no kana
+    std::vector<std::string> skipped; // notes on readings that are no kana, saying what to do
 
     // The readings of the given stops' names; a feed without translations.txt has none.
     static FeedReadings Load(Feed &feed, const std::vector<TripStop> &stops);

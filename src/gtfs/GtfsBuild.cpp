@@ -2,6 +2,7 @@
 
 #include "gtfs/FareRules.h"
 #include "gtfs/Feed.h"
+#include "gtfs/FeedCity.h"
 #include "gtfs/FeedReadings.h"
 #include "gtfs/FeedTrip.h"
 #include "gtfs/GtfsError.h"
@@ -254,6 +255,8 @@ GtfsBuildResult BuildGtfsRoute(Feed &feed, const GtfsBuildOptions &options)
         result.notes.push_back(longRouteNote(stops, options));
     result.tape = tapeOf(stops, options);
     addReadings(feed, stops, result);
+    if (options.towns)
+        result.city = FeedCity(feed, trip.routeId, trip.stops, *options.towns);
     return result;
 }
 

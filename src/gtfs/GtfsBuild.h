@@ -12,6 +12,7 @@
 namespace fb {
 
 class Feed;
+class TownList;
 
 struct GtfsBuildOptions
 {
@@ -23,6 +24,7 @@ struct GtfsBuildOptions
     bool blankDiagonal = false; // the stop's own cell blank, not the fare to the next stop
     std::string nextText = "次は、{name}です。";
     std::string lastText = "終点、{name}です。";
+    const TownList *towns = nullptr; // to find the route's city by; none leaves it unknown
 };
 
 // A route for the simulator made of one trip of a feed.
@@ -31,6 +33,7 @@ struct GtfsBuildResult
     std::vector<FareRecord> records;
     std::vector<TapeRecord> tape;
     std::vector<SpokenReading> readings; // of the trip's names, in trip order
+    std::string city; // the route's city, as a readings file names it; "" when unknown
     std::vector<std::string> notes; // worth telling, not errors
 };
 

@@ -13,53 +13,67 @@ namespace {
 
 struct Counter
 {
-    const char *written;
+    std::array<const char *, 6> written; // its written forms; the first is its name
     const char *plain; // the counter's own reading after most digits
     // The last digit and the counter together where they change: index 1..9, and 10 for a
     // number ending in 0 after a non-zero tens digit; nullptr where the plain reading holds.
     std::array<const char *, 11> changed;
 };
 
-// Longer written forms first, so that 番地 is taken before 番.
+// Longer written forms first, so that 番地 is taken before 番. The kana forms are read only in
+// the readings of a readings file (あらかわ1ちょうめ).
 const Counter Counters[] = {
+    // 箇 is written ヶ, ヵ, ケ, カ or か before 月, 所 and 国; 1, 6, 8 and 10 change before it.
+    {{"ヶ月", "ヵ月", "ケ月", "カ月", "か月", "箇月"},
+     "カゲツ",
+     {nullptr, "イッカゲツ", nullptr, nullptr, nullptr, nullptr, "ロッカゲツ", nullptr,
+      "ハッカゲツ", nullptr, "ジュッカゲツ"}},
+    {{"ヶ所", "ヵ所", "ケ所", "カ所", "か所", "箇所"},
+     "カショ",
+     {nullptr, "イッカショ", nullptr, nullptr, nullptr, nullptr, "ロッカショ", nullptr,
+      "ハッカショ", nullptr, "ジュッカショ"}},
+    {{"ヶ国", "ヵ国", "ケ国", "カ国", "か国", "箇国"},
+     "カコク",
+     {nullptr, "イッカコク", nullptr, nullptr, nullptr, nullptr, "ロッカコク", nullptr,
+      "ハッカコク", nullptr, "ジュッカコク"}},
     // 1, 3, 6, 8 and 10 change before ちょうめ.
-    {"丁目",
+    {{"丁目", "チョウメ"},
      "チョウメ",
      {nullptr, "イッチョウメ", nullptr, "サンチョウメ", nullptr, nullptr, "ロクチョウメ", nullptr,
       "ハッチョウメ", nullptr, "ジュッチョウメ"}},
-    {"番地",
+    {{"番地", "バンチ"},
      "バンチ",
      {nullptr, nullptr, nullptr, nullptr, "ヨンバンチ", nullptr, nullptr, "ナナバンチ", nullptr,
       "キュウバンチ", nullptr}},
-    {"番",
+    {{"番", "バン"},
      "バン",
      {nullptr, nullptr, nullptr, nullptr, "ヨンバン", nullptr, nullptr, "ナナバン", nullptr,
       "キュウバン", nullptr}},
-    {"号",
+    {{"号", "ゴウ"},
      "ゴウ",
      {nullptr, nullptr, nullptr, nullptr, "ヨンゴウ", nullptr, nullptr, "ナナゴウ", nullptr,
       "キュウゴウ", nullptr}},
-    {"条",
+    {{"条", "ジョウ"},
      "ジョウ",
      {nullptr, nullptr, nullptr, nullptr, "ヨジョウ", nullptr, nullptr, "シチジョウ", nullptr,
       "クジョウ", nullptr}},
-    {"区",
+    {{"区"},
      "ク",
      {nullptr, "イック", nullptr, nullptr, nullptr, nullptr, "ロック", nullptr, "ハック", nullptr,
       "ジュック"}},
-    {"線",
+    {{"線"},
      "セン",
      {nullptr, "イッセン", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "ハッセン",
       nullptr, "ジュッセン"}},
-    {"本",
+    {{"本"},
      "ホン",
      {nullptr, "イッポン", nullptr, "サンボン", nullptr, nullptr, "ロッポン", nullptr, "ハッポン",
       nullptr, "ジュッポン"}},
-    {"分",
+    {{"分"},
      "フン",
      {nullptr, "イップン", nullptr, "サンプン", "ヨンプン", nullptr, "ロップン", nullptr,
       "ハップン", nullptr, "ジュップン"}},
-    {"時",
+    {{"時"},
      "ジ",
      {nullptr, nullptr, nullptr, nullptr, "ヨジ", nullptr, nullptr, "シチジ", nullptr, "クジ",
       nullptr}},
@@ -119,12 +133,33 @@ std::optional<std::string> kanjiNumber(const std::u32string &run)
     return std::to_string(total + section + (digit >= 0 ? digit : 0));
 }
 
-const Counter *counterAt(const std::string &text, size_t pos)
+bool isKanaForm(const char *form)
+{
+    const std::u32string text = DecodeUtf8(form);
+    for (char32_t c : text) {
+        if (c < 0x30A1 || c > 0x30FC)
+            return false;
+    }
+    return true;
+}
+
+// The counter whose written form starts at pos, and the form's length in bytes.
+const Counter *counterAt(const std::string &text, size_t pos, bool kana, size_t &length)
 {
     for (const Counter &counter : Counters) {
-        if (text.compare(pos, std::char_traits<char>::length(counter.written), counter.written)
-            == 0)
+        for (const char *form : counter.written) {
+            if (!form || (isKanaForm(form) && !kana))
+                continue;
+            const size_t size = std::char_traits<char>::length(form);
+            if (text.compare(pos, size, form) != 0)
+                continue;
+            // A kana form must end where a word may: チョウメ of チョウメン is none.
+            const std::u32string next = DecodeUtf8(text.substr(pos + size, 3));
+            if (isKanaForm(form) && !next.empty() && next[0] >= 0x30A1 && next[0] <= 0x30FC)
+                continue;
+            length = size;
             return &counter;
+        }
     }
     return nullptr;
 }
@@ -140,8 +175,10 @@ std::string ReadCounter(const std::string &digits, const std::string &counterTex
 {
     const Counter *counter = nullptr;
     for (const Counter &c : Counters) {
-        if (counterText == c.written)
-            counter = &c;
+        for (const char *form : c.written) {
+            if (form && counterText == form)
+                counter = &c;
+        }
     }
     if (!counter || digits.empty())
         return {};
@@ -156,7 +193,7 @@ std::string ReadCounter(const std::string &digits, const std::string &counterTex
     return number.substr(0, number.size() - ending.size()) + changed;
 }
 
-std::vector<ReadingPiece> ReadCountersIn(const std::string &text)
+std::vector<ReadingPiece> ReadCountersIn(const std::string &text, bool kanaForms)
 {
     std::vector<ReadingPiece> pieces;
     std::string between;
@@ -195,15 +232,16 @@ std::vector<ReadingPiece> ReadCountersIn(const std::string &text)
             else
                 end = pos;
         }
-        const Counter *counter = end > pos ? counterAt(text, end) : nullptr;
+        size_t length = 0;
+        const Counter *counter = end > pos ? counterAt(text, end, kanaForms, length) : nullptr;
         // 十分 is mostly じゅうぶん, "enough" (十分ご注意ください): the dictionary reads it.
         if (counter && text.compare(pos, end - pos, "十") == 0
-            && std::string(counter->written) == "分")
+            && std::string(counter->written[0]) == "分")
             counter = nullptr;
         if (digits && counter) {
             flush();
-            pieces.push_back({ReadCounter(*digits, counter->written), true});
-            pos = end + std::char_traits<char>::length(counter->written);
+            pieces.push_back({ReadCounter(*digits, counter->written[0]), true});
+            pos = end + length;
             continue;
         }
         // Not a counted number: the whole run goes on as it is.

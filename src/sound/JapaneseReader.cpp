@@ -1,15 +1,18 @@
 #include "JapaneseReader.h"
 
-#include "platform/ExecutablePath.h"
+#include "base/Utf8.h"
 #include "sound/CounterReadings.h"
 #include "sound/LetterReader.h"
 #include "sound/MecabLibrary.h"
+#include "sound/MecabTagger.h"
 #include "sound/NumberReader.h"
+#include "sound/PlaceNameRules.h"
 #include "sound/ReadingMatcher.h"
+#include "sound/ReadingPhrases.h"
 #include "sound/ReadingText.h"
+#include "sound/SharedData.h"
 
 #include <filesystem>
-#include <vector>
 
 namespace fb {
 
@@ -17,71 +20,113 @@ const char *const SystemDictionaryDir = "/var/lib/mecab/dic/ipadic-utf8";
 
 namespace {
 
-// Field 8 of an IPA dictionary entry is its pronunciation (は as a particle gives ワ).
-std::string pronunciationOf(const mecab_node_t *node)
+// The last field of every entry of our user dictionary, so that its words are told apart.
+const char *const UserEntryMark = "fareboard";
+
+bool isNumeral(char32_t c)
 {
-    const std::string feature = node->feature ? node->feature : "";
-    size_t start = 0;
-    for (int field = 0; field < 8 && start != std::string::npos; ++field) {
-        start = feature.find(',', start);
-        if (start != std::string::npos)
-            ++start;
+    return (c >= U'0' && c <= U'9')
+        || std::u32string(U"〇一二三四五六七八九十百千").find(c) != std::u32string::npos;
+}
+
+// The character that starts at pos, or ends just before it; 0 at either end of text.
+char32_t charAt(const std::string &text, size_t pos)
+{
+    char32_t c = 0;
+    return pos < text.size() && NextUtf8(text, pos, c) ? c : 0;
+}
+
+char32_t charBefore(const std::string &text, size_t pos)
+{
+    size_t start = pos;
+    while (start > 0 && IsUtf8Continuation(static_cast<unsigned char>(text[start - 1])))
+        --start;
+    return start > 0 ? charAt(text, start - 1) : 0;
+}
+
+bool isKeMark(const std::string &surface)
+{
+    return surface == "ヶ" || surface == "ヵ" || surface == "ケ";
+}
+
+// ヶ stands for 箇 after a number (一ヶ所 カ) and for the particle が between names (旭ヶ丘);
+// a full-size ケ only between two kanji (緑ケ丘).
+std::string keReading(char32_t previous, char32_t next, bool fullSize)
+{
+    if (fullSize && !(IsKanji(previous) && IsKanji(next)))
+        return {};
+    if (isNumeral(previous))
+        return "カ";
+    return IsKanji(next) ? "ガ" : "ケ";
+}
+
+std::string partOfSpeechOf(const MecabWord &word)
+{
+    std::string pos;
+    for (size_t i = 0; i < 3 && i < word.features.size(); ++i)
+        pos += (i ? "," : "") + word.features[i];
+    return pos;
+}
+
+// The katakana of a pronunciation, without the accent marks some dictionaries add.
+std::string kanaOf(const std::string &pronunciation)
+{
+    std::u32string out;
+    for (char32_t c : DecodeUtf8(ToKatakana(pronunciation))) {
+        if (IsKana(c))
+            out += c;
     }
-    if (start != std::string::npos) {
-        const std::string value = feature.substr(start, feature.find(',', start) - start);
-        if (!value.empty() && value != "*")
-            return value;
-    }
-    return std::string(node->surface, node->length);
+    return EncodeUtf8(out);
+}
+
+ReadToken pauseToken(char32_t mark)
+{
+    const bool stop = mark == U'。' || mark == U'!' || mark == U'?';
+    const std::string text = stop ? "。" : "、";
+    return {text, text, false, {}, true};
+}
+
+enum class CharClass { Kanji, Kana, Latin, Pause, Other };
+
+CharClass classOf(char32_t c)
+{
+    if (IsKanji(c))
+        return CharClass::Kanji;
+    if (IsKana(c))
+        return CharClass::Kana;
+    if ((c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')
+        || c == U'.')
+        return CharClass::Latin;
+    return IsPauseMark(c) ? CharClass::Pause : CharClass::Other;
 }
 
 } // namespace
 
 std::string FindUserDictionary()
 {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::u8path(ExecutableDir());
-    for (int up = 0; up < 4; ++up) {
-        const fs::path candidate = dir / "share" / "fareboard" / "user.dic";
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec))
-            return candidate.u8string();
-        if (!dir.has_parent_path() || dir.parent_path() == dir)
-            break;
-        dir = dir.parent_path();
-    }
-    return {};
+    const std::string path = FindSharedData("user.dic");
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec) ? path : std::string();
+}
+
+std::string JapaneseReader::FindSecondDictionary()
+{
+    const std::string path = FindSharedData("naist-jdic");
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path + "/dicrc", ec) ? path
+                                                                                  : std::string();
 }
 
 std::unique_ptr<JapaneseReader> JapaneseReader::create(std::string &error,
                                                        const std::string &userDictionary,
-                                                       const std::string &systemDictionary)
+                                                       const std::string &systemDictionary,
+                                                       const std::string &secondDictionary)
 {
-    // Arguments go as a vector so that paths with spaces stay whole.
-    std::vector<std::string> args = {"fareboard", "-d", systemDictionary};
-    std::error_code ec;
-    if (!userDictionary.empty() && std::filesystem::is_regular_file(userDictionary, ec)) {
-        args.push_back("-u");
-        args.push_back(userDictionary);
-    }
-    if (!std::filesystem::exists("/etc/mecabrc", ec)) {
-        args.push_back("-r");
-        args.push_back("/dev/null");
-    }
-    std::vector<char *> argv;
-    for (std::string &arg : args)
-        argv.push_back(arg.data());
-    const MecabLibrary *mecab = OpenMecab(error);
-    if (!mecab)
+    std::unique_ptr<MecabTagger> tagger
+        = MecabTagger::create(error, systemDictionary, userDictionary);
+    if (!tagger)
         return nullptr;
-    Tagger tagger(mecab->mecab_new(static_cast<int>(argv.size()), argv.data()),
-                  mecab->mecab_destroy);
-    if (!tagger) {
-        const char *why = mecab->mecab_strerror(nullptr);
-        error = why && *why ? why : "the MeCab dictionary cannot be loaded";
-        return nullptr;
-    }
-    return std::unique_ptr<JapaneseReader>(new JapaneseReader(*mecab, std::move(tagger)));
+    return std::unique_ptr<JapaneseReader>(new JapaneseReader(std::move(tagger), secondDictionary));
 }
 
 bool JapaneseReader::Installed(std::string &error, const std::string &systemDictionary)
@@ -98,9 +143,9 @@ bool JapaneseReader::Installed(std::string &error, const std::string &systemDict
     return OpenMecab(error) != nullptr;
 }
 
-JapaneseReader::JapaneseReader(const MecabLibrary &mecab, Tagger tagger)
-    : m_mecab(mecab)
-    , m_tagger(std::move(tagger))
+JapaneseReader::JapaneseReader(std::unique_ptr<MecabTagger> tagger, std::string secondDictionary)
+    : m_tagger(std::move(tagger))
+    , m_secondPath(std::move(secondDictionary))
 { }
 
 JapaneseReader::~JapaneseReader() = default;
@@ -108,47 +153,157 @@ JapaneseReader::~JapaneseReader() = default;
 void JapaneseReader::SetReadings(const std::vector<SpokenReading> &readings)
 {
     auto matcher = std::make_unique<ReadingMatcher>(readings);
+    // The region's towns, where the readings hold enough of them, tell how it reads 町.
+    PlaceNameContext context;
+    if (matcher->TownsReadCho() + matcher->TownsReadMachi() >= 5)
+        context.townSuffix
+            = matcher->TownsReadMachi() > matcher->TownsReadCho() ? "マチ" : "チョウ";
     std::lock_guard<std::mutex> lock(m_mutex);
     m_readings = std::move(matcher);
+    m_context = context;
 }
 
-std::string JapaneseReader::tag(const std::string &text)
+void JapaneseReader::readUnknown(const std::string &surface, std::vector<ReadToken> &out)
 {
-    std::string kana;
-    for (const mecab_node_t *node = m_mecab.mecab_sparse_tonode(m_tagger.get(), text.c_str()); node;
-         node = node->next) {
-        if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
-            continue;
-        // Keep a space of the text so that "1 2" stays two numbers.
-        if (node->rlength > node->length)
-            kana += ' ';
-        kana += node->stat == MECAB_UNK_NODE ? std::string(node->surface, node->length)
-                                             : pronunciationOf(node);
+    const std::u32string text = DecodeUtf8(surface);
+    for (size_t start = 0; start < text.size();) {
+        const CharClass kind = classOf(text[start]);
+        size_t end = start + 1;
+        while (end < text.size() && classOf(text[end]) == kind && kind != CharClass::Pause)
+            ++end;
+        const std::string run = EncodeUtf8(text.substr(start, end - start));
+        if (kind == CharClass::Kana || kind == CharClass::Latin) {
+            out.push_back({run, ToKatakana(run), false, {}, false});
+        } else if (kind == CharClass::Pause) {
+            out.push_back(pauseToken(text[start]));
+        } else if (kind == CharClass::Kanji) {
+            if (!m_secondTried) {
+                m_secondTried = true;
+                std::string error;
+                if (!m_secondPath.empty())
+                    m_second = MecabTagger::create(error, m_secondPath, "");
+            }
+            // A kanji that no dictionary knows is left out rather than spelled out.
+            for (const MecabWord &word :
+                 m_second ? m_second->Parse(run) : std::vector<MecabWord>()) {
+                const std::string kana = word.unknown ? "" : kanaOf(PronunciationOf(word));
+                if (!kana.empty())
+                    out.push_back({kana, kana, true, partOfSpeechOf(word), false});
+            }
+        }
+        start = end;
     }
-    return kana;
 }
 
-std::string JapaneseReader::Read(const std::string &utf8)
+std::vector<ReadToken> JapaneseReader::tagPhrase(const std::string &phrase)
+{
+    std::vector<ReadToken> out;
+    for (const MecabWord &word : m_tagger->Parse(phrase)) {
+        const char32_t before = charBefore(phrase, word.offset);
+        const char32_t after = charAt(phrase, word.offset + word.surface.size());
+        if (isKeMark(word.surface)) {
+            const std::string reading = keReading(before, after, word.surface == "ケ");
+            if (!reading.empty()) {
+                out.push_back({reading, reading, true, {}, false});
+                continue;
+            }
+        }
+        // A wave dash inside a word of kana is its long vowel (らくち～の).
+        if ((word.surface == "~" || word.surface == "〜") && IsKana(before) && IsKana(after)) {
+            out.push_back({"ー", "ー", false, {}, false});
+            continue;
+        }
+        if (word.unknown) {
+            readUnknown(word.surface, out);
+            continue;
+        }
+        const std::string kana = kanaOf(PronunciationOf(word));
+        if (!word.features.empty() && word.features[0] == "記号") {
+            // A symbol the dictionary reads (％ パーセント) is said; any other is a pause or
+            // nothing.
+            if (!kana.empty())
+                out.push_back({kana, kana, true, partOfSpeechOf(word), false});
+            else
+                readUnknown(word.surface, out);
+            continue;
+        }
+        const bool ours = !word.features.empty() && word.features.back() == UserEntryMark;
+        out.push_back({word.surface, kana.empty() ? ToKatakana(word.surface) : kana, ours,
+                       partOfSpeechOf(word), false});
+    }
+    return out;
+}
+
+std::vector<ReadToken> JapaneseReader::tokens(const std::string &utf8)
 {
     // Numbers and letters are spelled out only after MeCab has cut the text: spelled out
     // before, they spoil its segmentation. Readings and counted numbers are cut out first, so
     // that the dictionary never sees them.
     const std::string text = NormalizeForReading(utf8);
+    std::vector<ReadToken> out;
+    const std::vector<ReadingPiece> pieces
+        = m_readings ? m_readings->Split(text) : std::vector<ReadingPiece> {{text, false}};
+    for (const ReadingPiece &piece : pieces) {
+        if (piece.given) {
+            out.push_back({piece.text, piece.text, true, {}, false});
+            continue;
+        }
+        for (const ReadingPiece &phrase : SplitPhrases(piece.text)) {
+            if (phrase.given || phrase.text == "、") {
+                out.push_back({phrase.text, phrase.text, phrase.given, {}, !phrase.given});
+                continue;
+            }
+            for (const ReadingPiece &part : ReadCountersIn(phrase.text)) {
+                if (part.given) {
+                    out.push_back({part.text, part.text, true, {}, false});
+                    continue;
+                }
+                std::vector<ReadToken> words = tagPhrase(part.text);
+                ApplyPlaceNameRules(words, m_context);
+                out.insert(out.end(), words.begin(), words.end());
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<ReadToken> JapaneseReader::Words(const std::string &utf8)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return tokens(utf8);
+}
+
+std::string JapaneseReader::Read(const std::string &utf8)
+{
     std::string kana;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const std::vector<ReadingPiece> pieces
-            = m_readings ? m_readings->Split(text) : std::vector<ReadingPiece> {{text, false}};
-        for (const ReadingPiece &piece : pieces) {
-            if (piece.given) {
-                kana += piece.text;
-                continue;
-            }
-            for (const ReadingPiece &part : ReadCountersIn(piece.text))
-                kana += part.given ? part.text : tag(part.text);
-        }
+        for (const ReadToken &token : tokens(utf8))
+            kana += token.kana;
     }
-    return ReadLettersIn(ReadNumbersIn(kana));
+    return KanaOnly(ReadLettersIn(ReadNumbersIn(kana)));
+}
+
+std::vector<ReadingPiece> JapaneseReader::ReadPieces(const std::string &utf8)
+{
+    std::vector<ReadingPiece> pieces;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const std::vector<ReadToken> words = tokens(utf8);
+    bool afterPause = true; // no pause in front, nor two in a row
+    for (size_t i = 0; i < words.size(); ++i) {
+        const ReadToken &word = words[i];
+        // A pause at the end stays only where it ends a sentence.
+        const bool last = i + 1 == words.size();
+        if (word.pause && (afterPause || (last && word.surface != "。")))
+            continue;
+        afterPause = word.pause;
+        // Each given word stands alone: a voice phrases a long run of katakana oddly.
+        if (!word.given && !pieces.empty() && !pieces.back().given)
+            pieces.back().text += word.surface;
+        else
+            pieces.push_back({word.given ? word.kana : word.surface, word.given});
+    }
+    return pieces;
 }
 
 } // namespace fb

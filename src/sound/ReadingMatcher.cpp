@@ -1,31 +1,44 @@
 #include "ReadingMatcher.h"
 
-#include "base/Utf8.h"
+#include "sound/CounterReadings.h"
+#include "sound/LetterReader.h"
+#include "sound/NumberReader.h"
 #include "sound/ReadingText.h"
 
 #include <algorithm>
 
 namespace fb {
 
-std::string ToKatakana(const std::string &utf8)
+namespace {
+
+bool endsWith(const std::string &text, const std::string &end)
 {
-    std::u32string text = DecodeUtf8(utf8);
-    for (char32_t &c : text) {
-        if ((c >= 0x3041 && c <= 0x3096) || c == 0x309D || c == 0x309E)
-            c += 0x60;
-        else if (c == 0x3000)
-            c = U' ';
-    }
-    return EncodeUtf8(text);
+    return text.size() >= end.size()
+        && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+} // namespace
+
+std::string SpokenFormOf(const std::string &reading)
+{
+    std::string kana;
+    for (const ReadingPiece &piece : ReadCountersIn(ToKatakana(NormalizeForReading(reading)), true))
+        kana += piece.text;
+    return KanaOnly(ReadLettersIn(ReadNumbersIn(kana)));
 }
 
 ReadingMatcher::ReadingMatcher(const std::vector<SpokenReading> &entries)
 {
     for (const SpokenReading &entry : entries) {
         const std::string written = NormalizeForReading(entry.written);
-        if (written.empty())
+        std::string spoken = SpokenFormOf(entry.reading);
+        if (written.empty() || spoken.empty())
             continue;
-        m_readings[written] = ToKatakana(entry.reading);
+        if (endsWith(written, "町")) {
+            m_cho += endsWith(spoken, "チョウ") || endsWith(spoken, "チョー");
+            m_machi += endsWith(spoken, "マチ");
+        }
+        m_readings[written] = std::move(spoken);
         m_lengths.push_back(written.size());
     }
     std::sort(m_lengths.begin(), m_lengths.end(), std::greater<size_t>());

@@ -17,16 +17,22 @@ public:
     // The written forms are normalised as the text to be read is.
     explicit ReadingMatcher(const std::vector<SpokenReading> &entries);
 
-    // text is normalised (NormalizeForReading). Given pieces are katakana.
+    // text is normalised (NormalizeForReading). Given pieces are their entries' spoken forms.
     std::vector<ReadingPiece> Split(const std::string &text) const;
     bool Empty() const { return m_readings.empty(); }
+    // How many entries of a name ending in 町 read it チョウ, and how many マチ.
+    int TownsReadCho() const { return m_cho; }
+    int TownsReadMachi() const { return m_machi; }
 
 private:
     std::unordered_map<std::string, std::string> m_readings; // written → katakana
     std::vector<size_t> m_lengths; // of the written forms in bytes, longest first
+    int m_cho = 0;
+    int m_machi = 0;
 };
 
-// Hiragana to katakana; anything else is kept.
-std::string ToKatakana(const std::string &utf8);
+// What a reading of a readings file is spoken as: katakana, its numbers read with their
+// counters (1ちょうめ イッチョウメ), brackets, middle dots and spaces as pauses.
+std::string SpokenFormOf(const std::string &reading);
 
 } // namespace fb

@@ -6,6 +6,7 @@
 #include "settings/Settings.h"
 #include "sound/ReadingsFile.h"
 #include "sound/TapeFile.h"
+#include "sound/TownList.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -118,15 +119,22 @@ void mdlM_Tape::LoadReadings(const std::string &folder)
     std::string bytes;
     if (!path.empty() && readWholeFile(path, bytes)) {
         ReadingsFileContent content = ParseReadingsFile(bytes);
-        for (const auto &problem : content.problems) {
-            const std::string line
-                = path + ":" + std::to_string(problem.line) + ": " + problem.message;
+        std::vector<std::string> told;
+        for (const auto &problem : content.problems)
+            told.push_back(path + ":" + std::to_string(problem.line) + ": " + problem.message);
+        // The towns of the route's city come first, so that the file's own lines win.
+        std::vector<std::string> unknown;
+        readings = TownReadingsOf(content.cities, &unknown);
+        for (const std::string &city : unknown)
+            told.push_back(path + ": the town list holds no city " + city
+                           + "; its towns are read by the dictionary");
+        for (const std::string &line : told) {
             if (std::find(m_reported.begin(), m_reported.end(), line) == m_reported.end()) {
                 m_reported.push_back(line);
                 m_report(line);
             }
         }
-        readings = std::move(content.entries);
+        readings.insert(readings.end(), content.entries.begin(), content.entries.end());
     }
     if (!m_tts || sameReadings(readings, m_readings))
         return;

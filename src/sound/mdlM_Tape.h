@@ -32,7 +32,8 @@ public:
     void InitTts();
     void LoadTape(const std::string &folder, const std::string &route) override;
     // Hands the engine the entries of readings.csv in folder (none when there is no such
-    // file). Each malformed line is reported once, with file and line, and left out.
+    // file), after the towns of the cities its "# city:" lines name. Each malformed line is
+    // reported once, with file and line, and left out.
     void LoadReadings(const std::string &folder);
     bool TtsAvailable() const override { return m_ttsAvailable; }
     void TapeNext();

@@ -76,6 +76,25 @@ TEST(FbtoolGtfs, BuildsARouteTheSimulatorLoadsAtEverySection)
               "# our own\n青葉原,あおばはら\n御崎,みさき\nbroken line\n母恋,ぼこい\n");
 }
 
+// The agency's postal code names the route's city in readings.csv, even for a feed with no
+// readings of its own, so that the speech reads the city's towns as the town list does.
+TEST(FbtoolGtfs, TheRoutesCityGoesIntoTheReadings)
+{
+    TempDir dir;
+    FeedFiles feed = FeedFiles::ZoneSample();
+    feed.set("agency_jp.txt",
+             "agency_id,agency_official_name,agency_zip_number\n"
+             "A1,室蘭交通,050-0071\n");
+    ASSERT_EQ(fbtool(dir,
+                     "gtfs build '" + feed.folder(dir) + "' --trip T1 --route-number 12 --out '"
+                         + dir.path().string() + "'"),
+              0)
+        << slurp(dir.file("err.txt"));
+    EXPECT_EQ(slurp(dir.file("readings.csv")), "# city: 室蘭市\n");
+    EXPECT_NE(slurp(dir.file("err.txt")).find("note: the route runs in 室蘭市"), std::string::npos)
+        << slurp(dir.file("err.txt"));
+}
+
 TEST(FbtoolGtfs, AnErrorWritesNothing)
 {
     TempDir dir;

@@ -2,6 +2,7 @@
 
 #include "FeedFiles.h"
 #include "gtfs/GtfsError.h"
+#include "sound/TownList.h"
 
 #include <gtest/gtest.h>
 
@@ -339,6 +340,56 @@ TEST(GtfsBuild, ReadingsFromBothFormsOfTranslations)
         EXPECT_EQ(result.notes.size(), skipped);
     }
     EXPECT_TRUE(build(FeedFiles::ZoneSample()).readings.empty());
+}
+
+// Readings with brackets, middle dots or a CR in their quoted field are used; one that is no
+// kana is left out with a note that says what to do.
+TEST(GtfsBuild, ReadingsAsFeedsWriteThem)
+{
+    FeedFiles feed = FeedFiles::ZoneSample();
+    feed.set("translations.txt",
+             "trans_id,lang,translation\n"
+             "市役所前,ja-Hrkt,しやくしょまえ（ほんちょう）\n"
+             "母恋,ja-Hrkt,\"ぼこい\r\"\n"
+             "御崎,ja-Hrkt,み･さき\n"
+             "駅前,ja-Hrkt,Ekimae\n");
+    const GtfsBuildResult result = build(feed);
+    std::vector<std::string> readings;
+    for (const fb::SpokenReading &entry : result.readings)
+        readings.push_back(entry.written + "=" + entry.reading);
+    EXPECT_EQ(readings,
+              (std::vector<std::string> {"市役所前=しやくしょまえ（ほんちょう）", "母恋=ぼこい",
+                                         "御崎=み･さき"}));
+    ASSERT_EQ(result.notes.size(), 1u);
+    EXPECT_EQ(result.notes[0],
+              "translations.txt:5: the reading \"Ekimae\" of the stop 駅前 is no kana, so the "
+              "speech reads the name by its dictionary; a line \"駅前,<its reading in kana>\" in "
+              "readings.csv fixes it");
+}
+
+// The route's city for the readings: the agency's postal code where agency_jp.txt has one,
+// else the city whose towns the stops are named after.
+TEST(GtfsBuild, TheCityOfTheRoute)
+{
+    const fb::TownList towns = fb::TownList::Parse("北海道\t室蘭市\tムロランシ\t0500071\n"
+                                                   "\t母恋\tボコイ\n\t御崎\tミサキ\n"
+                                                   "兵庫県\t赤穂市\tアコウシ\t6780000\n"
+                                                   "\t御崎\tミサキ\n");
+    GtfsBuildOptions options;
+    EXPECT_EQ(build(FeedFiles::ZoneSample(), options).city, "");
+    options.towns = &towns;
+    EXPECT_EQ(build(FeedFiles::ZoneSample(), options).city, "室蘭市");
+    FeedFiles feed = FeedFiles::ZoneSample();
+    feed.set("agency_jp.txt",
+             "agency_id,agency_official_name,agency_zip_number\n"
+             "A1,青葉交通株式会社,678-0000\n");
+    EXPECT_EQ(build(feed, options).city, "赤穂市");
+    // With several agencies, the route's.
+    feed.set("agency_jp.txt",
+             "agency_id,agency_official_name,agency_zip_number\n"
+             "A1,赤穂交通,678-0000\nA2,室蘭交通,0500071\n");
+    feed.set("routes.txt", "route_id,agency_id,route_short_name,route_long_name\nR1,A2,1,線\n");
+    EXPECT_EQ(build(feed, options).city, "室蘭市");
 }
 
 TEST(GtfsBuild, ZipFeedsReadLikeFolders)

@@ -1,5 +1,6 @@
 #include "sound/JapaneseReader.h"
 
+#include "base/Utf8.h"
 #include "sound/NumberReader.h"
 #include "sound/ReadingText.h"
 #include "sound/ReadingsFile.h"
@@ -124,6 +125,94 @@ TEST_F(JapaneseReaderTest, TheSampleReadingsFixTheSampleNames)
     };
     for (const auto &[text, kana] : cases)
         EXPECT_EQ(reader->Read(text), kana) << text;
+    reader->SetReadings({});
+}
+
+bool onlyKanaAndPauses(const std::string &reading)
+{
+    for (char32_t c : fb::DecodeUtf8(reading)) {
+        if (!((c >= 0x30A1 && c <= 0x30F4) || c == U'ー' || c == U'、' || c == U'。'))
+            return false;
+    }
+    return true;
+}
+
+// What espeak-ng would spell out in English (Japanese letter, Chinese letter) never reaches it.
+TEST_F(JapaneseReaderTest, ReadingsHoldOnlyKanaAndPauses)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"次は、カフェすえひろ・西本整形外科・リハビリクリニックです。",
+         "ツギワ、カフェスエヒロ、ニシモトセイケイゲカ、リハビリクリニックデス。"},
+        {"旭ヶ丘", "アサヒガオカ"},
+        {"ヶ丘", "ガオカ"},
+        {"緑ケ丘", "ミドリガオカ"},
+        {"一ヶ月", "イッカゲツ"},
+        {"3ヶ所", "サンカショ"},
+        {"八ヶ岳", "ヤツガタケ"},
+        {"㈱中川", "カブシキガイシャナカガワ"},
+        {"中川(株)前", "ナカガワカブシキガイシャマエ"},
+        // A kanji the system dictionary lacks, from the second one.
+        {"宇城", "ウキ"},
+        // 埜 is in neither: left out.
+        {"若埜", "ワカ"},
+        {"らくち～の", "ラクチーノ"},
+        {"🚌駅前★", "エキマエ"},
+    };
+    for (const auto &[text, kana] : cases)
+        EXPECT_EQ(reader->Read(text), kana) << text;
+    for (const char *text : {"ＡＢＣ１２３", "①②", "〒100-0001", "Ｅ＆Ｓ", "（）", "…ヽ", "¥500",
+                             "♪次は", "〓", "ｶﾞｯｺｳ･ﾏｴ"}) {
+        const std::string kana = reader->Read(text);
+        EXPECT_TRUE(onlyKanaAndPauses(kana)) << text << " → " << kana;
+    }
+}
+
+// 市役所前（熊本）: the feed's reading when there is one, else the qualifier as a phrase of its
+// own (前 before the bracket is no prefix ゼン), and a pole number not at all.
+TEST_F(JapaneseReaderTest, BracketedQualifiers)
+{
+    EXPECT_EQ(reader->Read("市役所前（熊本）"), "シヤクショマエ、クマモト");
+    EXPECT_EQ(reader->Read("学校前［草津中］"), "ガッコーマエ、クサツナカ");
+    EXPECT_EQ(reader->Read("かささぎの里前(1)"), "カササギノサトマエ");
+    reader->SetReadings(
+        {{"市役所前（熊本）", "しやくしょまえ"},
+         {"愛宕住宅前（山田商会前）", "あたごじゅうたくまえ（やまだしょうかいまえ）"}});
+    EXPECT_EQ(reader->Read("市役所前（熊本）"), "シヤクショマエ");
+    EXPECT_EQ(reader->Read("愛宕住宅前（山田商会前）"),
+              "アタゴジュウタクマエ、ヤマダショウカイマエ");
+    reader->SetReadings({});
+}
+
+// Where the dictionary reads a place as ordinary words.
+TEST_F(JapaneseReaderTest, PlaceNames)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"二軒屋橋", "ニケンヤバシ"},   {"上今江", "カミイマエ"},
+        {"吉水上", "ヨシミズカミ"},     {"黒の前バス停", "クロノマエバステイ"},
+        {"清光寺前", "セイコージマエ"}, {"ローソン角", "ローソンカド"},
+    };
+    for (const auto &[text, kana] : cases)
+        EXPECT_EQ(reader->Read(text), kana) << text;
+    // The region's towns in the readings tell how it reads 町 (神田町 of Toyama's towns).
+    EXPECT_EQ(reader->Read("神田町"), "カンダマチ");
+    std::vector<fb::SpokenReading> choTowns;
+    for (const char *town : {"本", "栄", "旭", "東", "緑"})
+        choTowns.push_back({std::string(town) + "町", "ちょう"});
+    reader->SetReadings(choTowns);
+    EXPECT_EQ(reader->Read("神田町"), "カンダチョウ");
+    reader->SetReadings({});
+}
+
+// For a voice with a text analysis of its own: our readings as katakana, each apart, the rest
+// as text, with no pause at either end.
+TEST_F(JapaneseReaderTest, PiecesForAVoiceThatReadsText)
+{
+    reader->SetReadings({{"母恋", "ぼこい"}});
+    std::string joined;
+    for (const fb::ReadingPiece &piece :
+         reader->ReadPieces("、次は、母恋・宇城1丁目です。お降りの方は"))
+        joined += piece.given ? "[" + piece.text + "]" : "<" + piece.text + ">";
+    EXPECT_EQ(joined, "<次は、>[ボコイ]<、>[ウキ][イッチョウメ]<です。>[オーリノカタ]<は>");
     reader->SetReadings({});
 }
 

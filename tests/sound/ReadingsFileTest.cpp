@@ -35,12 +35,53 @@ TEST(ReadingsFile, ReadsEntriesAndReportsEachBadLine)
     EXPECT_EQ(content.problems[0].message, "the reading \"ほん町\" is not hiragana or katakana");
 }
 
+// Readings as real feeds write them: brackets, middle dots of both widths, digits, half-width
+// kana, a Latin abbreviation.
 TEST(ReadingsFile, KanaReadings)
 {
-    for (const char *kana : {"ぼこい", "ミサキ", "あおばはら えき", "ヴィーナス・コート"})
+    for (const char *kana :
+         {"ぼこい", "ミサキ", "あおばはら えき", "ヴィーナス・コート", "ほくぎんかど（としょかん）",
+          "たらじるかいどう･ぱーくごるふじょう", "あらかわ１ちょうめ", "ｱｵﾊﾞ", "JRこじまえき"})
         EXPECT_TRUE(fb::IsKanaReading(kana)) << kana;
-    for (const char *other : {"", " ", "ー", "abc", "ぼこい1", "母恋", "ｱｵﾊﾞ"})
+    for (const char *other : {"", " ", "ー", "abc", "123", "（）", "母恋", "ほん町", "えき★"})
         EXPECT_FALSE(fb::IsKanaReading(other)) << other;
+}
+
+// What real feeds write is used; a line too long to be a reading is told and the rest used.
+TEST(ReadingsFile, FeedReadingsCitiesAndOverlongLines)
+{
+    const std::string longLine = "長い," + std::string(fb::MaxReadingsLine, 'a');
+    const auto content = fb::ParseReadingsFile("# city: 室蘭市\n"
+                                               "#City:伊達市 \n"
+                                               "# city: 室蘭市\n"
+                                               "# cityhall: 市役所\n"
+                                               "北銀角（図書館）,ほくぎんかど（としょかん）\n"
+                                               "\"愛宕\",\"あたご\r\"\n"
+                                               + longLine
+                                               + "\n"
+                                                 "荒川1丁目,あらかわ１ちょうめ\n");
+    EXPECT_EQ(entries(content),
+              (std::vector<std::string> {"北銀角（図書館）=ほくぎんかど（としょかん）",
+                                         "愛宕=あたご", "荒川1丁目=あらかわ１ちょうめ"}));
+    EXPECT_EQ(content.cities, (std::vector<std::string> {"室蘭市", "伊達市"}));
+    ASSERT_EQ(content.problems.size(), 1u);
+    EXPECT_EQ(content.problems[0].line, 7);
+    EXPECT_EQ(content.problems[0].message, "the line is longer than 4096 bytes");
+}
+
+TEST(ReadingsFile, MergeNamesTheCityOnce)
+{
+    EXPECT_EQ(fb::MergeReadingsFile("", {{"母恋", "ぼこい"}}, "室蘭市"),
+              "# city: 室蘭市\n母恋,ぼこい\n");
+    EXPECT_EQ(fb::MergeReadingsFile("表記,よみ\r\n", {}, "室蘭市"),
+              "# city: 室蘭市\r\n表記,よみ\r\n");
+    // After the cities already named; a city named already is not named again.
+    const std::string named = "# mine\n# city: 伊達市\n御崎,みさき\n";
+    EXPECT_EQ(fb::MergeReadingsFile(named, {}, "室蘭市"),
+              "# mine\n# city: 伊達市\n# city: 室蘭市\n御崎,みさき\n");
+    EXPECT_EQ(fb::MergeReadingsFile(named, {}, "伊達市"), named);
+    // A line break in a name or a reading would cut the file's line in two.
+    EXPECT_EQ(fb::MergeReadingsFile("", {{"駅\n前", "えき\r\nまえ"}}), "駅 前,えき  まえ\n");
 }
 
 TEST(ReadingsFile, MergeReplacesTheSameNameAndKeepsEverythingElse)
@@ -52,7 +93,7 @@ TEST(ReadingsFile, MergeReplacesTheSameNameAndKeepsEverythingElse)
                                     feed),
               "\xEF\xBB\xBF# mine\r\n御崎,みさき\r\nbad\r\n東町,ひがしまち\r\n母恋,ぼこい\r\n");
     // A malformed line stays as it was, even one that ends in a CR of its own.
-    const std::string bad = "駅,えき \r\r";
+    const std::string bad = "駅,えき,まえ \r\r";
     const fb::ReadingsFileContent kept = fb::ParseReadingsFile(fb::MergeReadingsFile(bad, {}));
     EXPECT_TRUE(kept.entries.empty());
     EXPECT_EQ(kept.problems.size(), 1u);

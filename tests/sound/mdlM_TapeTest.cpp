@@ -433,4 +433,29 @@ TEST_F(TapeTest, ReadingsComeWithTheTapeAndBadLinesAreToldOnce)
     EXPECT_TRUE(std::find(calls.begin(), calls.end(), readings) == calls.end());
 }
 
+// A "# city:" line brings the city's towns before the file's own lines, which win; a city no
+// town list holds is told once.
+TEST_F(TapeTest, TheCityOfTheReadingsBringsItsTowns)
+{
+    write("12tp.csv", ThreeLines);
+    std::ofstream(dir / "readings.csv", std::ios::binary)
+        << "# city: 室蘭市\n# city: 無い市\n東町,あずまちょう\n";
+    auto &t = tape();
+    t.LoadTape(folder, "12");
+    const auto last = std::find_if(calls.rbegin(), calls.rend(), [](const std::string &call) {
+        return call.rfind("readings:", 0) == 0;
+    });
+    ASSERT_NE(last, calls.rend());
+    const size_t town = last->find("母恋北町=ボコイキタマチ;");
+    const size_t own = last->find("東町=あずまちょう;");
+    EXPECT_NE(town, std::string::npos);
+    EXPECT_NE(own, std::string::npos);
+    EXPECT_GT(own, last->find("東町=ヒガシマチ;"));
+    t.LoadReadings(folder);
+    EXPECT_EQ(reports,
+              (std::vector<std::string> {(dir / "readings.csv").string()
+                                         + ": the town list holds no city 無い市; its towns are "
+                                           "read by the dictionary"}));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace fb::test {
@@ -51,7 +52,9 @@ TEST_F(TripVideo, Mp4ShowsEveryStopAndSpeaksItsAnnouncements)
     const double lastSpeech = SpeechSeconds(tape[1].text);
     EXPECT_NEAR(timeline.arrivals[2].seconds, 5.0 + firstSpeech + 2.0, Frame);
     EXPECT_EQ(timeline.says[1].seconds, timeline.arrivals[2].seconds);
-    const double plan = timeline.arrivals[2].seconds + lastSpeech + 3.0;
+    // The voice ends within a frame; the ending counts from the frame after it.
+    const double plan
+        = std::ceil((timeline.arrivals[2].seconds + lastSpeech) / Frame - 1e-6) * Frame + 3.0;
 
     const double lastDwell = plan - 1.5;
     const std::vector<int> middles {frameAt(4.0), frameAt(timeline.arrivals[2].seconds - 1.0),

@@ -14,6 +14,7 @@
 #include "route/RouteRules.h"
 #include "sound/ReadingsFile.h"
 #include "sound/TapeWriter.h"
+#include "sound/TownList.h"
 
 #include <filesystem>
 #include <fstream>
@@ -200,6 +201,11 @@ int build(const std::vector<std::string> &given)
     const fs::path fareDir = folder("--out", out);
     const fs::path tapeDir = hasTapeOut ? folder("--tape-out", tapeOut) : fareDir;
     const auto feed = openFeed(parser, args[0]);
+    // The route's city goes into readings.csv, so that the speech reads its towns right.
+    TownList towns;
+    std::string townError;
+    if (TownList::Load(FindTownsFile(), towns, townError))
+        options.towns = &towns;
     const GtfsBuildResult result = BuildGtfsRoute(*feed, options);
 
     std::vector<std::pair<std::string, std::string>> files(2);
@@ -210,18 +216,22 @@ int build(const std::vector<std::string> &given)
     if (const auto error = EncodeTapeFile(result.tape, files[1].second))
         throw GtfsError(files[1].first + ": line " + std::to_string(error->line) + ": "
                         + error->message + " (see --next-text and --last-text)");
-    if (!result.readings.empty()) {
+    if (!result.readings.empty() || !result.city.empty()) {
         const fs::path readingsPath = tapeDir / "readings.csv";
         std::string existing;
         std::error_code ec;
         if (fs::exists(readingsPath, ec) && !readFile(readingsPath, existing))
             throw GtfsError(readingsPath.u8string() + ": cannot be read");
-        files.emplace_back(readingsPath.u8string(), MergeReadingsFile(existing, result.readings));
+        files.emplace_back(readingsPath.u8string(),
+                           MergeReadingsFile(existing, result.readings, result.city));
     }
     FileReplacer().Replace(files);
 
     for (const std::string &note : result.notes)
         std::cerr << "note: " << note << "\n";
+    if (!result.city.empty())
+        std::cerr << "note: the route runs in " << result.city << ": readings.csv names it in a \""
+                  << CityLine(result.city) << "\" line, so that its towns are read right\n";
     std::cout << files[0].first << ": " << result.records.size() << " stops\n"
               << files[1].first << ": " << result.tape.size() << " announcements\n";
     if (files.size() > 2)
