@@ -59,7 +59,9 @@ install: build
 
 # Every benchmark, then one table of their headline figures and the goals set for them.
 BENCH_RESULTS = $(abspath $(BUILD_DIR))/bench/results.tsv
-bench: deps
+# Configured as the build is (optimised) before the benchmarks are turned on, so that a fresh
+# clone measures no unoptimised code.
+bench: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake -S . -B $(BUILD_DIR) -DFB_BENCH=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@rm -f $(BENCH_RESULTS)

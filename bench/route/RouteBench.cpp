@@ -39,6 +39,7 @@ public:
     void PlaySnd(const std::string &, const std::string &, int16_t, int16_t) override { }
     void CloseSnd() override { }
     void LoadTape(const std::string &, const std::string &) override { }
+    void PlaceForStop(int16_t) override { }
     bool TtsAvailable() const override { return false; }
     void PreviewStep(int16_t) override { }
 };
