@@ -1,18 +1,18 @@
 #pragma once
 
 #include "video/TrackEncoder.h"
-#include "video/VideoFormat.h"
+#include "video/VideoWriter.h"
 
 #include <cstdint>
 
 namespace fb {
 
-// The picture stream: H.264 (MP4) or VP9 (WebM) in yuv420p at a fixed frame rate.
+// The picture stream: H.264 (MP4) or VP9 (WebM), in yuv420p or yuv444p, at a fixed frame rate.
 class PictureTrack : public TrackEncoder
 {
 public:
-    // width and height even.
-    PictureTrack(AVFormatContext &muxer, VideoFormat format, int width, int height, int fps);
+    // The parameters' width and height even.
+    PictureTrack(AVFormatContext &muxer, const VideoParameters &parameters);
 
     // The next frame, from 32-bit pixels 0xffRRGGBB, bytesPerLine apart.
     void Add(const uint8_t *pixels, int bytesPerLine);

@@ -31,6 +31,7 @@ struct TripOptions
     std::optional<BoardLook> look; // none: the options file's
     std::string out;
     VideoFormat format = VideoFormat::Mp4;
+    VideoChroma chroma = VideoChroma::Shared420;
     const std::atomic<bool> *cancel = nullptr; // set: the recording stops and leaves nothing
 };
 

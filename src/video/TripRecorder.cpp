@@ -28,6 +28,16 @@ constexpr std::chrono::milliseconds LongestTick {50};
 // Until a step has been measured, a press is thought to take this long to its next dwell.
 constexpr double GuessedStepSeconds = 3.0;
 
+// The keypad's keys besides the digits.
+constexpr int RouteKey = 10;
+constexpr int SectionKey = 11;
+
+std::string withoutLeadingZeros(const std::string &digits)
+{
+    const size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? "0" : digits.substr(first);
+}
+
 template<size_t N> void select(const std::array<QListWidget *, N> &lists, const std::string &digits)
 {
     for (size_t i = 0; i < N; ++i)
@@ -102,25 +112,45 @@ void TripRecorder::setUp()
     m_session->OptionsChanged();
     m_session->SetProp();
     frmCtl &panel = m_session->Panel();
-    if (m_options.withPanel)
+    if (m_options.withPanel) {
+        // The pane shows the ticket of each stop, whatever the settings say of it.
+        settings.UseTicketPreview = 1;
         panel.SetPreviewOpen(1);
+        if (settings.TicketPluginFile.empty())
+            m_warnings.push_back(
+                "the ticket preview is empty: the settings name no ticket plug-in");
+    }
     panel.Check2->setChecked(m_options.lateNight);
-    select(panel.List2, m_options.route);
-    select(panel.List3, m_options.section);
     // The panel takes its new width before the frame size is fixed.
     QCoreApplication::processEvents();
 
     m_picture = std::make_unique<TripPicture>(m_session->Board(), m_options.scale,
                                               m_options.withPanel ? &panel : nullptr);
     const QSize size = m_picture->Size();
-    m_writer = std::make_unique<VideoWriter>(
-        m_options.out,
-        VideoParameters {m_options.format, size.width(), size.height(), m_options.fps});
+    m_writer = std::make_unique<VideoWriter>(m_options.out,
+                                             VideoParameters {m_options.format, size.width(),
+                                                              size.height(), m_options.fps,
+                                                              m_options.chroma});
 }
 
+// The route entered as an operator would, so that the panel shows it as it does live: typed on
+// the keypad when that is in front ("12 - 5"), else picked in the digit lists.
 void TripRecorder::setRoute()
 {
-    m_session->Panel().Command1_Click(0);
+    frmCtl &panel = m_session->Panel();
+    if (panel.FrontEntryPanel() == 1) {
+        panel.CommandButton1_Click(RouteKey);
+        for (const char digit : withoutLeadingZeros(m_options.route))
+            panel.CommandButton1_Click(digit - '0');
+        panel.CommandButton1_Click(SectionKey);
+        for (const char digit : withoutLeadingZeros(m_options.section))
+            panel.CommandButton1_Click(digit - '0');
+        panel.Command1_Click(1);
+    } else {
+        select(panel.List2, m_options.route);
+        select(panel.List3, m_options.section);
+        panel.Command1_Click(0);
+    }
     refuseOnMessage();
     arrived();
     const mdlM_Tape &tape = m_session->TapeModule();

@@ -38,8 +38,7 @@ VideoWriter::VideoWriter(const std::string &path, const VideoParameters &paramet
     av::Check(avformat_alloc_output_context2(&m_muxer, nullptr, muxer, url.c_str()),
               "cannot set up the " + std::string(muxer) + " file");
     m_muxer->flags |= AVFMT_FLAG_BITEXACT;
-    m_picture = std::make_unique<PictureTrack>(*m_muxer, parameters.format, parameters.width,
-                                               parameters.height, parameters.fps);
+    m_picture = std::make_unique<PictureTrack>(*m_muxer, parameters);
     m_sound = std::make_unique<SoundTrack>(*m_muxer, parameters.format);
     const int opened = avio_open(&m_muxer->pb, url.c_str(), AVIO_FLAG_WRITE);
     if (opened < 0)

@@ -21,6 +21,7 @@ struct VideoParameters
     int width = 0; // even
     int height = 0; // even
     int fps = 30;
+    VideoChroma chroma = VideoChroma::Shared420;
 };
 
 // A video file with a picture and a sound stream, written under a temporary name beside its

@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/pixdesc.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -23,7 +24,14 @@ namespace fb::test {
 // pictures at the times asked for, and the sound as mono float.
 struct DecodedVideo
 {
+    // How the pictures kept get their colour where it is shared by a block of pixels: as the
+    // ffmpeg command and plain decoders give it, each pixel its block's colour, or blended
+    // with the neighbouring blocks', as players that draw on the graphics card do.
+    enum class SharedColour { Nearest, Blended };
+
     std::string videoCodec;
+    int videoProfile = 0;
+    std::string pixelFormat;
     std::string audioCodec;
     int width = 0;
     int height = 0;
@@ -37,7 +45,11 @@ struct DecodedVideo
     std::vector<float> sound; // the channels averaged
 
     // Decodes path whole; keeps the pictures of keep (frame indexes).
-    DecodedVideo(const std::string &path, const std::vector<int> &keep = {})
+    DecodedVideo(const std::string &path, const std::vector<int> &keep = {},
+                 SharedColour colour = SharedColour::Blended)
+        : m_scalerFlags(colour == SharedColour::Nearest
+                            ? SWS_POINT | SWS_ACCURATE_RND
+                            : SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT)
     {
         AVFormatContext *format = nullptr;
         if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0)
@@ -52,6 +64,9 @@ struct DecodedVideo
             width = format->streams[video]->codecpar->width;
             height = format->streams[video]->codecpar->height;
             frameRate = av_q2d(format->streams[video]->avg_frame_rate);
+            videoProfile = format->streams[video]->codecpar->profile;
+            pixelFormat = av_get_pix_fmt_name(
+                static_cast<AVPixelFormat>(format->streams[video]->codecpar->format));
         }
         if (audio >= 0) {
             audioRate = format->streams[audio]->codecpar->sample_rate;
@@ -91,6 +106,8 @@ struct DecodedVideo
     }
 
 private:
+    int m_scalerFlags;
+
     static AVCodecContext *open(AVFormatContext *format, int stream, std::string &name)
     {
         if (stream < 0)
@@ -122,9 +139,13 @@ private:
     void takePicture(const AVFrame *frame, const std::vector<int> &keep)
     {
         uint64_t hash = 1469598103934665603ull;
+        const AVPixFmtDescriptor *layout
+            = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame->format));
         for (int plane = 0; plane < 3; ++plane) {
-            const int rows = plane == 0 ? frame->height : (frame->height + 1) / 2;
-            const int columns = plane == 0 ? frame->width : (frame->width + 1) / 2;
+            const int rows
+                = plane == 0 ? frame->height : AV_CEIL_RSHIFT(frame->height, layout->log2_chroma_h);
+            const int columns
+                = plane == 0 ? frame->width : AV_CEIL_RSHIFT(frame->width, layout->log2_chroma_w);
             for (int y = 0; y < rows; ++y) {
                 const uint8_t *line = frame->data[plane] + y * frame->linesize[plane];
                 for (int x = 0; x < columns; ++x)
@@ -138,8 +159,7 @@ private:
         QImage picture(frame->width, frame->height, QImage::Format_RGB32);
         SwsContext *scaler = sws_getContext(
             frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), frame->width,
-            frame->height, AV_PIX_FMT_RGB32, SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT,
-            nullptr, nullptr, nullptr);
+            frame->height, AV_PIX_FMT_RGB32, m_scalerFlags, nullptr, nullptr, nullptr);
         uint8_t *target[1] = {picture.bits()};
         const int targetLines[1] = {static_cast<int>(picture.bytesPerLine())};
         sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, target, targetLines);

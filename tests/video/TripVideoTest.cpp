@@ -2,10 +2,19 @@
 #include "DecodedVideo.h"
 #include "TripFixture.h"
 
+#include "board/BoardImage.h"
+#include "panel/frmCtl.h"
+#include "preview/SeirikenPreviewBox.h"
+#include "support/TestSession.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 namespace fb::test {
 namespace {
@@ -201,6 +210,83 @@ TEST_F(TripVideo, TheSoundTrackIsAsLongAsThePicturesAtAnyFrameRate)
     }
 }
 
+// The distance between the mean colour of the pixels of rects that drawn lights (lit) and
+// the mean colour of the same pixels in frame.
+double litColourDistance(const QImage &frame, const QImage &drawn, const std::vector<QRect> &rects,
+                         const std::function<bool(QRgb)> &lit)
+{
+    double sums[6] = {};
+    int count = 0;
+    for (const QRect &rect : rects) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QRgb d = drawn.pixel(x, y);
+                if (!lit(d))
+                    continue;
+                const QRgb f = frame.pixel(x, y);
+                const int values[6] = {qRed(d), qGreen(d), qBlue(d), qRed(f), qGreen(f), qBlue(f)};
+                for (int i = 0; i < 6; ++i)
+                    sums[i] += values[i];
+                ++count;
+            }
+        }
+    }
+    if (count == 0)
+        return 1e9;
+    double square = 0;
+    for (int i = 0; i < 3; ++i)
+        square += std::pow((sums[i] - sums[i + 3]) / count, 2);
+    return std::sqrt(square);
+}
+
+// At twice the size the lit dots of the stop name and the lit segments keep the colour they
+// are drawn in: in 4:2:0 each dot fills a 2×2 colour block of its own, which a decoder gives
+// all four pixels; in 4:4:4 every pixel keeps its own, even where a player blends the blocks.
+TEST_F(TripVideo, LitDotsAndDigitsKeepTheirColourAtTwiceTheSize)
+{
+    using Colour = DecodedVideo::SharedColour;
+    const QImage drawn = RenderedStop(dir, 1, 2);
+    const QRect name = BoardLayout::ChimeiRect();
+    const std::vector<QRect> dots {QRect(name.topLeft() * 2, name.size() * 2)};
+    std::vector<QRect> digits;
+    for (int n = 1; n <= 40; ++n) {
+        const QRect cell = BoardLayout::DegitRect(n);
+        digits.emplace_back(cell.topLeft() * 2, cell.size() * 2);
+    }
+    auto yellow = [](QRgb p) { return qRed(p) > 192 && qGreen(p) > 192 && qBlue(p) < 64; };
+    auto amber = [](QRgb p) { return qRed(p) - qBlue(p) > 80; };
+    struct Case
+    {
+        VideoChroma chroma;
+        const char *ending;
+        Colour decoded;
+        std::string pixelFormat;
+        int profile;
+    };
+    const Case cases[] = {
+        {VideoChroma::Shared420, ".mp4", Colour::Nearest, "yuv420p", FF_PROFILE_H264_HIGH},
+        {VideoChroma::Shared420, ".webm", Colour::Nearest, "yuv420p", FF_PROFILE_VP9_0},
+        {VideoChroma::Full444, ".mp4", Colour::Blended, "yuv444p",
+         FF_PROFILE_H264_HIGH_444_PREDICTIVE},
+        {VideoChroma::Full444, ".webm", Colour::Blended, "yuv444p", FF_PROFILE_VP9_1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.pixelFormat) + c.ending);
+        const std::string file = dir.file(std::string("still") + c.ending);
+        TripOptions options = TripOf(dir, file, "001");
+        options.scale = 2;
+        options.toRow = 1;
+        options.chroma = c.chroma;
+        Record(options);
+        const DecodedVideo video(file, {frameAt(4.0)}, c.decoded);
+        EXPECT_EQ(video.pixelFormat, c.pixelFormat);
+        EXPECT_EQ(video.videoProfile, c.profile);
+        const QImage &frame = video.frames.at(frameAt(4.0));
+        EXPECT_LT(litColourDistance(frame, drawn, dots, yellow), 40.0) << "the stop name's dots";
+        EXPECT_LT(litColourDistance(frame, drawn, digits, amber), 40.0) << "the fare digits";
+    }
+}
+
 // WebM with the panel under the board: VP9 and Opus, the odd height made even with a black
 // row, the panel centred, and at 24 frames a second the sound as long as the pictures.
 TEST_F(TripVideo, WebmWithThePanelAtTwentyFourFrames)
@@ -235,6 +321,56 @@ TEST_F(TripVideo, WebmWithThePanelAtTwentyFourFrames)
     for (int x = 48; x < 48 + 594; ++x)
         lit += dark(x, 330) ? 0 : 1;
     EXPECT_GT(lit, 100);
+}
+
+// With the panel the recording shows it as the live panel shows it after the same route
+// setting and step: "7 - 1" in the keypad's display and the ticket of each stop in the preview,
+// though the settings leave the preview off.
+TEST_F(TripVideo, WithThePanelTheDisplayAndTheTicketAreTheLivePanels)
+{
+    TestSession live(false);
+    const std::string settingsFile = live.dir.file("fareboard.in4");
+    {
+        TestSession writer;
+        writer->OptionValues().TicketPluginFile = FB_SOURCE_DIR "/sample/plain.4SP";
+        writer->SaveSettings();
+        std::filesystem::copy_file(writer.dir.file("fareboard.in4"), settingsFile);
+    }
+    const std::string file = dir.file("trip.mp4");
+    TripOptions options = TripOf(dir, file, "001");
+    options.settingsPath = settingsFile;
+    options.withPanel = true;
+    options.toRow = 2;
+    TripRecorder recorder(options, [](const std::string &) {});
+    recorder.Record();
+    EXPECT_TRUE(recorder.Warnings().empty());
+    const DecodedVideo video(file, {frameAt(4.0), frameAt(6.5)});
+
+    live.clock.now = options.start;
+    live->Start();
+    live->OptionValues().FareDataDir = dir.path().string();
+    live->OptionValues().UseTicketPreview = 1;
+    frmCtl &panel = live->Panel();
+    panel.SetPreviewOpen(1);
+    QCoreApplication::processEvents();
+    for (const int key : {10, 7, 11, 1})
+        panel.CommandButton1_Click(key);
+    panel.Command1_Click(1);
+    ASSERT_TRUE(live.msgBox.shown.empty());
+    auto rectOf = [&](QWidget *w) { return QRect(w->mapTo(&panel, QPoint(0, 0)), w->size()); };
+    const QRect display = rectOf(panel.Label2[0]).united(rectOf(panel.Label2[2]));
+    const QRect ticket = rectOf(panel.picSeirikenPrev);
+    const QPoint under((video.width - panel.width()) / 2, 248);
+    for (const int stop : {1, 2}) {
+        SCOPED_TRACE("stop " + std::to_string(stop));
+        if (stop == 2)
+            panel.Command2_Click(1);
+        const QImage drawn = RenderAtScale(panel, 1);
+        const QImage &frame = video.frames.at(frameAt(stop == 1 ? 4.0 : 6.5));
+        const QImage shown = frame.copy(QRect(under, panel.size()));
+        EXPECT_GE(Psnr(shown, drawn, display), 30.0) << "the route display";
+        EXPECT_GE(Psnr(shown, drawn, ticket), 30.0) << "the ticket";
+    }
 }
 
 // A recording that is stopped or refused leaves no file, whole or partial.
