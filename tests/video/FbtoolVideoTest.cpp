@@ -25,6 +25,8 @@ TEST(FbtoolVideo, RefusalsNameTheirCauseAndLeaveNoFile)
         {"--route 7 --section 1 --out '" + out.file("trip.mp4") + "'", 2, "give --data DIR"},
         {routeArgs + " --scale 5 --out '" + out.file("trip.mp4") + "'", 2,
          "--scale must be a whole number from 1 to 4"},
+        {routeArgs + " --chroma 422 --out '" + out.file("trip.mp4") + "'", 2,
+         "--chroma must be 420 or 444"},
         {routeArgs + " --date 2024-02-30 --out '" + out.file("trip.mp4") + "'", 2,
          "--date 2024-02-30 is not a date"},
         {routeArgs + " --start-time 24:00 --out '" + out.file("trip.mp4") + "'", 2,

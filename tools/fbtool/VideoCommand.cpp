@@ -118,6 +118,18 @@ void addOptions(fb::tool::CommandParser &parser)
     parser.AddFlag("with-panel",
                    "Adds the control panel under the board, its ticket preview open.");
     parser.AddOption("look", "lcd|led", fb::tool::LookOptionHelp);
+    parser.AddOption("chroma", "420|444",
+                     "420 (the default) plays everywhere and keeps the colours from --scale 2 "
+                     "on; 444 keeps every pixel's colour, for players that take it.");
+}
+
+fb::VideoChroma chromaOf(const std::string &value)
+{
+    if (value == "420")
+        return fb::VideoChroma::Shared420;
+    if (value == "444")
+        return fb::VideoChroma::Full444;
+    throw std::invalid_argument("--chroma must be 420 or 444");
 }
 
 void takeRequired(fb::TripOptions &o, const fb::tool::CommandParser &parser)
@@ -170,6 +182,8 @@ fb::TripOptions parse(const fb::tool::CommandParser &parser)
     o.withPanel = parser.IsSet("with-panel");
     if (parser.Take("look", value))
         o.look = fb::tool::LookOption(value);
+    if (parser.Take("chroma", value))
+        o.chroma = chromaOf(value);
     const std::vector<std::string> rest = parser.Arguments();
     if (!rest.empty())
         throw std::invalid_argument("unknown argument " + rest.front());
@@ -244,7 +258,8 @@ const fb::tool::CommandRegistration reg {
      "  fbtool video --data DIR --route R --section S --out FILE.mp4|FILE.webm\n"
      "        [--tape-data DIR] [--settings FILE] [--to ROW] [--dwell SECONDS]\n"
      "        [--late-night] [--scale 1-4] [--fps N] [--start-time HH:MM]\n"
-     "        [--date YYYY-MM-DD] [--with-panel]   a trip recorded as a video\n",
+     "        [--date YYYY-MM-DD] [--with-panel] [--chroma 420|444]\n"
+     "        a trip recorded as a video\n",
      run}};
 
 } // namespace
