@@ -1,7 +1,9 @@
 // The stop-name scroll's CPU, program and X server together, against the busy-loop design (a
-// 35 x 192 widget repainted back to back), both on one Xvfb. The same executable plays either
-// program as a child: --busy-loop or --scroll.
+// 35 x 192 widget repainted back to back), all on one Xvfb of 1920 x 1080: the board at its own
+// size, in a window at scale 2, and on the whole screen (scale 2, centred). The same executable
+// plays each program as a child: --busy-loop, --scroll, --scroll-scale2 or --scroll-fullscreen.
 #include "board/Form1.h"
+#include "board/ScaledBoard.h"
 #include "controls/ChimeiCtl_B.h"
 #include "platform/Clock.h"
 #include "platform/QtMsgBox.h"
@@ -13,12 +15,14 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -90,7 +94,7 @@ int runBusyLoop()
     }
 }
 
-int runScroll()
+int runScroll(int scale, bool fullScreen)
 {
     fb::InstallFontSubstitutions();
     fb::QtMsgBox msgBox;
@@ -98,7 +102,17 @@ int runScroll()
     fb::Form1 board(msgBox, clock);
     board.ChimeiCtl->SetSpeed(5);
     board.ChimeiCtl->SetScrollStartWait(1500);
+    std::unique_ptr<fb::ScaledBoard> view;
+    if (scale > 1 || fullScreen) {
+        view = std::make_unique<fb::ScaledBoard>(board, scale);
+        view->show();
+    }
     board.show();
+    if (fullScreen) {
+        view->SetFullScreen(true);
+        // No window manager makes it the screen's size.
+        view->setGeometry(QGuiApplication::primaryScreen()->geometry());
+    }
     settle(300);
     board.SetChimei(LongName);
     tellReady();
@@ -148,37 +162,66 @@ bool measure(const char *self, const char *role, const fb::bench::XvfbServer &se
     return ok;
 }
 
+struct Role
+{
+    const char *flag;
+    const char *figure;
+};
+
+const Role Scrolls[] = {
+    {"--scroll", "scroll CPU / busy loop"},
+    {"--scroll-scale2", "scroll CPU at --scale 2 / busy loop"},
+    {"--scroll-fullscreen", "scroll CPU in full screen / busy loop"},
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && (!std::strcmp(argv[1], "--busy-loop") || !std::strcmp(argv[1], "--scroll"))) {
+    if (argc > 1 && !std::strcmp(argv[1], "--busy-loop")) {
         QApplication app(argc, argv);
-        return !std::strcmp(argv[1], "--busy-loop") ? runBusyLoop() : runScroll();
+        return runBusyLoop();
     }
-    fb::bench::XvfbServer server;
+    for (const Role &role : Scrolls) {
+        if (argc > 1 && !std::strcmp(argv[1], role.flag)) {
+            QApplication app(argc, argv);
+            const bool full = !std::strcmp(role.flag, "--scroll-fullscreen");
+            return runScroll(!std::strcmp(role.flag, "--scroll") ? 1 : 2, full);
+        }
+    }
+    fb::bench::XvfbServer server("1920x1080x24");
     if (!server.ok())
         return 1;
     // The scroll is timed over more than one round: the start pause, the whole rise, the wrap
     // pause and a part of the next rise.
     constexpr double BusySeconds = 5;
     constexpr double ScrollSeconds = 20;
-    Cost busy, scroll;
-    if (!measure(argv[0], "--busy-loop", server, BusySeconds, busy)
-        || !measure(argv[0], "--scroll", server, ScrollSeconds, scroll)) {
+    constexpr double Goal = 0.02;
+    Cost busy;
+    if (!measure(argv[0], "--busy-loop", server, BusySeconds, busy)) {
         std::fprintf(stderr, "a child did not start under %s\n", server.display().c_str());
         return 1;
     }
-    const double ratio = scroll.perSecond(ScrollSeconds) / busy.perSecond(BusySeconds);
     std::printf("CPU per second, program + X server\n");
-    std::printf("  busy loop  %7.1f ms/s (program %.0f, server %.0f ms over %.0f s)\n",
+    std::printf("  busy loop          %7.1f ms/s (program %.0f, server %.0f ms over %.0f s)\n",
                 busy.perSecond(BusySeconds), busy.programMs, busy.serverMs, BusySeconds);
-    std::printf("  scroll     %7.1f ms/s (program %.0f, server %.0f ms over %.0f s)\n",
-                scroll.perSecond(ScrollSeconds), scroll.programMs, scroll.serverMs, ScrollSeconds);
-    std::printf("  ratio      %7.3fx (goal <= 0.03x)\n", ratio);
-    char figure[64];
-    std::snprintf(figure, sizeof figure, "%.3fx (%.1f / %.0f ms/s)", ratio,
-                  scroll.perSecond(ScrollSeconds), busy.perSecond(BusySeconds));
-    fb::bench::ReportFigure("scroll CPU / busy loop", figure, "<= 0.03x");
-    return ratio <= 0.03 ? 0 : 2;
+    bool met = true;
+    for (const Role &role : Scrolls) {
+        Cost scroll;
+        if (!measure(argv[0], role.flag, server, ScrollSeconds, scroll)) {
+            std::fprintf(stderr, "%s did not start under %s\n", role.flag,
+                         server.display().c_str());
+            return 1;
+        }
+        const double ratio = scroll.perSecond(ScrollSeconds) / busy.perSecond(BusySeconds);
+        std::printf("  %-18s %7.1f ms/s (program %.0f, server %.0f ms over %.0f s): %.3fx\n",
+                    role.flag + 2, scroll.perSecond(ScrollSeconds), scroll.programMs,
+                    scroll.serverMs, ScrollSeconds, ratio);
+        char figure[64];
+        std::snprintf(figure, sizeof figure, "%.3fx (%.1f / %.0f ms/s)", ratio,
+                      scroll.perSecond(ScrollSeconds), busy.perSecond(BusySeconds));
+        fb::bench::ReportFigure(role.figure, figure, "<= 0.02x");
+        met = met && ratio <= Goal;
+    }
+    return met ? 0 : 2;
 }

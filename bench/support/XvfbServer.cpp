@@ -6,8 +6,8 @@
 
 namespace fb::bench {
 
-XvfbServer::XvfbServer()
-    : PrivateXvfb("1280x1024x24")
+XvfbServer::XvfbServer(const char *screen)
+    : PrivateXvfb(screen)
 {
     if (!ok())
         std::fprintf(stderr, "Xvfb did not start (is the xvfb package installed?)\n");

@@ -10,7 +10,8 @@ namespace fb::bench {
 class XvfbServer : public test::PrivateXvfb
 {
 public:
-    XvfbServer();
+    // screen: WIDTHxHEIGHTxDEPTH.
+    explicit XvfbServer(const char *screen = "1280x1024x24");
 };
 
 // User plus system CPU of a process so far, in milliseconds; -1 when it cannot be read.

@@ -2,6 +2,8 @@
 
 #include "board/BoardImage.h"
 #include "board/Form1.h"
+#include "board/ScaledDirectStrip.h"
+#include "controls/ChimeiCtl_B.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,10 +34,13 @@ ScaledBoard::ScaledBoard(Form1 &board, int scale)
         if (!m_fullScreen && windowHandle())
             windowHandle()->startSystemMove();
     });
+    m_board.ChimeiCtl->SetDirectStrip(
+        std::make_unique<ScaledDirectStrip>(*this, m_board, *m_board.ChimeiCtl));
 }
 
 ScaledBoard::~ScaledBoard()
 {
+    m_board.ChimeiCtl->SetDirectStrip(MakeDirectStrip(*m_board.ChimeiCtl));
     for (QWidget *w : m_board.findChildren<QWidget *>())
         w->removeEventFilter(this);
     m_board.removeEventFilter(this);
@@ -116,7 +121,12 @@ void ScaledBoard::paintEvent(QPaintEvent *)
     if (m_stale || m_picture.size() != m_board.size() * m_shownScale) {
         m_picture = RenderAtScale(m_board, m_shownScale);
         m_stale = false;
-    } else if (!m_changed.isEmpty()) {
+        m_stripShown = false;
+    } else if (m_stripShown || !m_changed.isEmpty()) {
+        // The window holds rows of the stop name that this picture does not.
+        if (m_stripShown)
+            m_changed += m_board.ChimeiCtl->geometry();
+        m_stripShown = false;
         // Only what the board repainted: a scrolling name redraws its own strip, not the board.
         m_picture.setDevicePixelRatio(m_shownScale);
         m_board.render(&m_picture, m_changed.boundingRect().topLeft(), m_changed);

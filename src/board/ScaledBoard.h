@@ -33,6 +33,10 @@ public:
     // A point of this window in the board's own coordinates.
     QPoint ToBoard(const QPoint &at) const;
 
+    // The stop name went to the window past this view's picture, which then draws it anew
+    // before it next shows that part.
+    void StripShownDirectly() { m_stripShown = true; }
+
     // The largest whole scale at which board fits into screen; 1 when even that does not fit.
     static int FullScreenScale(const QSize &board, const QSize &screen);
 
@@ -64,6 +68,7 @@ private:
     bool m_rendering = false;
     bool m_syncing = false;
     bool m_boardPainted = false;
+    bool m_stripShown = false;
     QPointer<QWidget> m_mouseTarget; // the widget a press went to, for its move and release
 };
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace fb {
 
@@ -165,7 +166,14 @@ void ChimeiCtl_B::AdvanceScroll(int ms)
 void ChimeiCtl_B::SetLook(BoardLook look)
 {
     m_look = look;
-    m_ledStrip = QImage();
+    m_strips.clear();
+    update();
+}
+
+void ChimeiCtl_B::SetDirectStrip(std::unique_ptr<DirectStrip> direct)
+{
+    m_direct = std::move(direct);
+    m_shownDirect = false;
     update();
 }
 
@@ -174,42 +182,52 @@ QColor ChimeiCtl_B::groundColour() const
     return m_look == BoardLook::Led ? QColor(LedGlow::Black) : toQColor(m_backColor);
 }
 
-const QImage &ChimeiCtl_B::shownStrip(int scale)
+const QImage &ChimeiCtl_B::stripAt(int scale)
 {
-    if (m_look == BoardLook::Lcd)
+    if (m_look == BoardLook::Lcd && scale == 1)
         return m_strip;
-    if (!m_ledStrip.isNull() && m_ledScale == scale && m_ledSource == m_strip.cacheKey())
-        return m_ledStrip;
-    m_ledStrip = QImage(m_strip.size() * scale, QImage::Format_RGB32);
-    m_ledStrip.fill(LedGlow::Black);
+    if (m_stripsSource != m_strip.cacheKey()) {
+        m_strips.clear();
+        m_stripsSource = m_strip.cacheKey();
+    }
+    QImage &made = m_strips[scale];
+    if (made.isNull()) {
+        made = m_look == BoardLook::Led
+            ? ledStrip(scale)
+            : m_strip.scaled(m_strip.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        made.setDevicePixelRatio(scale);
+    }
+    return made;
+}
+
+QImage ChimeiCtl_B::ledStrip(int scale) const
+{
+    QImage strip(m_strip.size() * scale, QImage::Format_RGB32);
+    strip.fill(LedGlow::Black);
     const QImage dot = LedGlow::Dot(toQColor(m_foreColor), 2 * scale + scale % 2);
     // The dot's middle on the middle of the strip's pixel.
     const int back = scale / 2 + scale % 2;
     const QRgb ground = toQColor(m_backColor).rgb();
-    {
-        QPainter painter(&m_ledStrip);
-        // Glows that meet take the brighter of the two, not their sum.
-        painter.setCompositionMode(QPainter::CompositionMode_Lighten);
-        for (int y = 0; y < m_strip.height(); ++y) {
-            const auto *row = reinterpret_cast<const QRgb *>(m_strip.constScanLine(y));
-            for (int x = 0; x < m_strip.width(); ++x) {
-                if (row[x] != ground)
-                    painter.drawImage(QPoint(x * scale - back, y * scale - back), dot);
-            }
+    QPainter painter(&strip);
+    // Glows that meet take the brighter of the two, not their sum.
+    painter.setCompositionMode(QPainter::CompositionMode_Lighten);
+    for (int y = 0; y < m_strip.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(m_strip.constScanLine(y));
+        for (int x = 0; x < m_strip.width(); ++x) {
+            if (row[x] != ground)
+                painter.drawImage(QPoint(x * scale - back, y * scale - back), dot);
         }
     }
-    m_ledStrip.setDevicePixelRatio(scale);
-    m_ledScale = scale;
-    m_ledSource = m_strip.cacheKey();
-    return m_ledStrip;
+    painter.end();
+    return strip;
 }
 
 void ChimeiCtl_B::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QColor back = groundColour();
-    // Only the part of the strip inside the window is enlarged, by whole pixels, so that the
-    // dots stay sharp at any scale and a long strip costs no second copy.
+    // Only the part of the strip inside the window is drawn, from the strip at the device's
+    // scale, so that the dots stay sharp.
     const int row = paintedRow();
     const QRect visible = visibleStrip(row);
     // Where the strip leaves the control uncovered it shows the ground.
@@ -227,19 +245,12 @@ void ChimeiCtl_B::paintEvent(QPaintEvent *event)
     if (scale == 1) {
         // The common case, drawn straight from the strip: it runs for every pixel of a scroll.
         const QRect target = visible.translated(0, row);
-        painter.drawImage(target.topLeft(), shownStrip(1), visible);
+        painter.drawImage(target.topLeft(), stripAt(1), visible);
         return;
     }
     painter.setClipRect(QRect(QPoint(0, 0), m_windowSize).intersected(rect()));
-    if (m_look == BoardLook::Led) {
-        painter.drawImage(QPointF(0, row + visible.top()), shownStrip(scale),
-                          QRectF(visible.topLeft() * scale, visible.size() * scale));
-        return;
-    }
-    QImage slice = m_strip.copy(visible).scaled(visible.size() * scale, Qt::IgnoreAspectRatio,
-                                                Qt::FastTransformation);
-    slice.setDevicePixelRatio(scale);
-    painter.drawImage(QPoint(0, row + visible.top()), slice);
+    painter.drawImage(QPointF(0, row + visible.top()), stripAt(scale),
+                      QRectF(visible.topLeft() * scale, visible.size() * scale));
 }
 
 QRect ChimeiCtl_B::visibleStrip(int row) const
@@ -283,11 +294,15 @@ bool ChimeiCtl_B::showDirect(int row)
 {
     if (!m_direct)
         return false;
+    // In the device pixels of the window the strip goes to.
+    const int scale = std::max(1, m_direct->Scale());
     const QRect source = visibleStrip(row);
     const QRect target = source.translated(0, row);
-    QRegion ground(rect());
-    ground -= target;
-    if (!m_direct->Show(shownStrip(1), source, target.topLeft(), ground, groundColour()))
+    QRegion ground;
+    for (const QRect &r : QRegion(rect()) - target)
+        ground += QRect(r.topLeft() * scale, r.size() * scale);
+    if (!m_direct->Show(stripAt(scale), QRect(source.topLeft() * scale, source.size() * scale),
+                        target.topLeft() * scale, ground, groundColour()))
         return false;
     m_shownDirect = true;
     return true;

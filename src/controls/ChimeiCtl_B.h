@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 
 namespace fb {
@@ -61,6 +62,10 @@ public:
     // The strip as drawn, one image pixel per screen pixel at scale 1.
     const QImage &strip() const { return m_strip; }
 
+    // Where rows of a scroll go straight to the screen: the board's own window by default, an
+    // enlarged board's window while it shows the board.
+    void SetDirectStrip(std::unique_ptr<DirectStrip> direct);
+
     void AdvanceScroll(int ms);
     // Moves the scroll on by the time the clock has gone on since the last tick: what the
     // timer does, for a recorder that moves the clock itself.
@@ -78,8 +83,10 @@ private:
     int paintedRow() const;
     // The part of the strip inside the window when its top stands at row.
     QRect visibleStrip(int row) const;
-    // The strip as the look draws it at scale: the strip itself, or its dots drawn round.
-    const QImage &shownStrip(int scale);
+    // The strip as the look draws it at scale: the strip itself, enlarged by whole pixels, or
+    // its dots drawn round.
+    const QImage &stripAt(int scale);
+    QImage ledStrip(int scale) const;
     QColor groundColour() const;
 
     ColorRef m_backColor = 8421504;
@@ -94,9 +101,8 @@ private:
     QSize m_windowSize {36, 192};
     QImage m_strip;
     BoardLook m_look = BoardLook::Lcd;
-    QImage m_ledStrip; // the strip's dots drawn round, at m_ledScale
-    int m_ledScale = 0;
-    qint64 m_ledSource = 0; // the strip it was drawn from
+    std::map<int, QImage> m_strips; // by scale, as the look draws it
+    qint64 m_stripsSource = 0; // the strip they were drawn from
     ChimeiScroll m_scroll;
     QTimer m_timer;
     const Clock &m_clock;

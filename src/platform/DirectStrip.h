@@ -20,6 +20,9 @@ class DirectStrip
 {
 public:
     virtual ~DirectStrip() = default;
+    // Device pixels per widget pixel in the window it draws to: Show takes the picture at that
+    // scale and its places and regions in device pixels of the widget.
+    virtual int Scale() const { return 1; }
     // Shows the part source of picture at target and fills ground with colour, both in the
     // widget's coordinates. False when it cannot now (the widget is hidden, scaled, ...): the
     // widget must paint instead.
