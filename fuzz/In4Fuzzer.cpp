@@ -31,11 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     DumpIni(bytes, "fareboard.in4", out, err);
 
     const IniDecodeResult first = DecodeIni(bytes);
-    if (!first.Error) {
-        const std::string saved = EncodeIni(first.Image);
-        const IniDecodeResult again = DecodeIni(saved);
-        if (again.Error || EncodeIni(again.Image) != saved)
-            std::abort();
-    }
+    const std::string saved = EncodeIni(first.Image);
+    const IniDecodeResult again = DecodeIni(saved);
+    if (again.Short || EncodeIni(again.Image) != saved)
+        std::abort();
     return 0;
 }

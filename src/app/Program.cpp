@@ -41,6 +41,9 @@ Program::Program(ProgramOptions options, SessionSeams seams)
         seams.iniPath = DefaultSettingsFile();
     // The user's own folder for the settings may not exist yet when the file is first saved.
     QDir().mkpath(QFileInfo(QString::fromStdString(seams.iniPath)).absolutePath());
+    // A lock file of its own: the settings file is replaced by a rename, and on a first start
+    // it is not there yet.
+    m_settingsLock = std::make_unique<FileLock>(seams.iniPath + ".lock");
     m_session = std::make_unique<Session>(seams);
 
     // Made before the start-up shows the board, which then stays off the screen.
@@ -74,6 +77,8 @@ void Program::Start()
     m_session->Start();
     if (m_options.look)
         m_session->Board().SetLook(*m_options.look);
+    if (m_settingsLock->Taken() == FileLock::State::HeldElsewhere)
+        saySettingsInUse();
     if (!m_options.dataDir.isEmpty()) {
         m_session->UseDataFoldersForThisRun(m_options.dataDir.toStdString());
     } else if (m_session->OptionValues().FareDataDir.empty()
@@ -94,6 +99,18 @@ void Program::Start()
     }
     if (!m_options.route.isEmpty())
         QTimer::singleShot(0, &m_session->Panel(), [this] { typeRoute(); });
+}
+
+void Program::saySettingsInUse()
+{
+    // The one that quits last would write over what the other saved.
+    m_session->SetSavingSettings(false);
+    const std::string name = ExecutableBaseName();
+    m_session->Messages().Show("この設定ファイルは、ほかに起動している" + name
+                                   + "が使っています。\r\n" + m_session->SettingsFilePath()
+                                   + "\r\nこの" + name
+                                   + "で変えた設定は、終了しても保存されません。",
+                               name, MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 void Program::typeRoute()

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/Session.h"
 #include "platform/Clock.h"
+#include "platform/FileLock.h"
 
 #include <QRect>
 
@@ -43,8 +44,12 @@ private:
     void fitEnlargedBoard();
     void togglePanel();
 
+    void saySettingsInUse();
+
     ProgramOptions m_options;
     SystemClock m_clock;
+    // Held while the program runs, over the settings file and the options beside it.
+    std::unique_ptr<FileLock> m_settingsLock;
     std::unique_ptr<SilentAudioOut> m_silence;
     std::unique_ptr<Session> m_session;
     std::unique_ptr<ScaledBoard> m_enlarged;

@@ -199,6 +199,10 @@ IniIoContext Session::iniContext(Settings &options)
 
 void Session::SaveSettings()
 {
+    if (!m_savingSettings)
+        return;
+    if (m_damagedSettings)
+        keepDamagedCopy();
     if (!m_runFolders) {
         SaveIni(iniContext(m_settings));
         return;
@@ -228,7 +232,24 @@ void Session::UseDataFoldersForThisRun(const std::string &folder)
 
 void Session::LoadSettings()
 {
-    LoadIni(iniContext(m_settings));
+    IniLoadOutcome outcome = LoadIni(iniContext(m_settings));
+    if (outcome.Read && (outcome.Short || outcome.Stopped))
+        m_damagedSettings = std::move(outcome);
+}
+
+void Session::keepDamagedCopy()
+{
+    const std::string copy = m_iniPath + ".damaged";
+    std::string said = ExecutableBaseName() + ": " + m_iniPath
+        + (m_damagedSettings->Stopped ? " could not be loaded whole" : " was cut short");
+    try {
+        m_fileWriter.Replace(copy, m_damagedSettings->Bytes);
+        said += "; a copy of it as it was is kept in " + copy;
+    } catch (const FileWriteError &e) {
+        said += "; no copy of it could be kept: " + e.CannotWriteText();
+    }
+    std::cerr << said << std::endl;
+    m_damagedSettings.reset();
 }
 
 void Session::showVersion()

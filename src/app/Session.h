@@ -83,6 +83,9 @@ public:
     MessageCapture &Messages() { return m_msgBox; }
     void SaveSettings();
     void LoadSettings();
+    // Off: the settings are not saved at the end, as for a second instance on the same file.
+    void SetSavingSettings(bool saving) { m_savingSettings = saving; }
+    const std::string &SettingsFilePath() const { return m_iniPath; }
 
     // The fare and tape data folders: kept as the operator's own settings.
     void SetDataFolders(const std::string &folder);
@@ -120,6 +123,7 @@ private:
     void showVersion();
 
     IniIoContext iniContext(Settings &options);
+    void keepDamagedCopy();
 
     // The data folders given for this run, and those saved before it.
     struct RunFolders
@@ -145,6 +149,10 @@ private:
     AudioOut &m_audio;
     SpeechFactory m_speechFactory;
     std::string m_iniPath;
+    bool m_savingSettings = true;
+    // The settings file as it was when its load stopped or it was cut short: kept beside it
+    // before the first save writes over what it held.
+    std::optional<IniLoadOutcome> m_damagedSettings;
     std::string m_ownOptionsPath;
     OwnOptionsFile m_ownOptions;
     Settings m_settings;

@@ -150,13 +150,12 @@ private:
     std::string m_out;
 };
 
-// Thrown inside the reader to stop at the field that cannot be read.
-struct ReadFailure
+// Thrown inside the reader at the first field the file ends in or before.
+struct EndReached
 {
-    size_t offset;
-    AppError error;
 };
 
+// Reads each field over the value it had; a field the file does not hold whole keeps it.
 class Reader
 {
 public:
@@ -166,28 +165,34 @@ public:
 
     void i16(const std::string &name, int16_t &value)
     {
+        current = name;
         const size_t at = m_pos;
         value = static_cast<int16_t>(static_cast<uint16_t>(take(2)));
         record(name, at, std::to_string(value));
     }
     void i32(const std::string &name, int32_t &value)
     {
+        current = name;
         const size_t at = m_pos;
         value = static_cast<int32_t>(take(4));
         record(name, at, std::to_string(value));
     }
     void u32(const std::string &name, uint32_t &value)
     {
+        current = name;
         const size_t at = m_pos;
         value = take(4);
         record(name, at, std::to_string(value));
     }
     void text(const std::string &name, std::string &value)
     {
+        current = name;
         const size_t at = m_pos;
         const size_t count = take(2);
-        if (count > m_bytes.size() - m_pos)
-            throw ReadFailure {at, ReadPastEndError(name)};
+        if (count > m_bytes.size() - m_pos) {
+            m_pos = at;
+            throw EndReached {};
+        }
         value = FromCp932(m_bytes.substr(m_pos, count));
         m_pos += count;
         record(name, at, value);
@@ -195,7 +200,10 @@ public:
     // Like the buttons themselves: the last one set wins, none set leaves no selection.
     void choice(const std::string &name, int16_t &value, std::initializer_list<int16_t> buttons)
     {
+        current = name;
         const size_t at = m_pos;
+        if (m_bytes.size() - m_pos < 2 * buttons.size())
+            throw EndReached {};
         value = -1;
         for (int16_t button : buttons) {
             if (take(2) != 0)
@@ -205,13 +213,15 @@ public:
     }
 
     std::vector<IniField> fields;
+    std::string current; // the field being read
 
 private:
-    // Bytes beyond the end read as zero; the position never passes the end.
     uint32_t take(size_t size)
     {
+        if (m_bytes.size() - m_pos < size)
+            throw EndReached {};
         uint32_t value = 0;
-        for (size_t i = 0; i < size && m_pos < m_bytes.size(); ++i, ++m_pos)
+        for (size_t i = 0; i < size; ++i, ++m_pos)
             value |= static_cast<uint32_t>(static_cast<unsigned char>(m_bytes[m_pos])) << (8 * i);
         return value;
     }
@@ -235,15 +245,16 @@ std::string EncodeIni(const IniImage &image)
     return writer.take();
 }
 
-IniDecodeResult DecodeIni(const std::string &bytes)
+IniDecodeResult DecodeIni(const std::string &bytes, const IniImage &missing)
 {
     IniDecodeResult result;
+    result.Image = missing;
     Reader reader(bytes);
     try {
         visitLayout(result.Image, reader);
-    } catch (const ReadFailure &failure) {
-        result.Error = failure.error;
-        result.ErrorOffset = failure.offset;
+    } catch (const EndReached &) {
+        result.Short = true;
+        result.FirstMissing = reader.current;
     }
     result.Fields = std::move(reader.fields);
     return result;

@@ -22,18 +22,19 @@ struct IniField
 struct IniDecodeResult
 {
     IniImage Image;
-    std::vector<IniField> Fields; // in file order, up to the failure
-    std::optional<AppError> Error;
-    size_t ErrorOffset = 0;
+    std::vector<IniField> Fields; // in file order, as far as the file holds them
+    bool Short = false; // the file ended before the last field
+    std::string FirstMissing; // of a short file: the field it ends in or before
 };
 
 // The settings file's bytes: counted code page 932 texts, little-endian numbers, one flag
 // (-1 or 0) per button of a choice. Throws AppError when a text is too long to be counted.
 std::string EncodeIni(const IniImage &image);
 
-// Fields past the end of a short file read as zero or the empty text; a text reaching past
-// the end fails. The stored digit count is kept but not used.
-IniDecodeResult DecodeIni(const std::string &bytes);
+// A file cut short is read as far as it holds whole fields: the field the end cuts through
+// and every one after it keep their values in missing. The stored digit count is kept but not
+// used.
+IniDecodeResult DecodeIni(const std::string &bytes, const IniImage &missing = {});
 
 const IniField *FindIniField(const std::vector<IniField> &fields, const std::string &name);
 

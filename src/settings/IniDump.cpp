@@ -51,11 +51,10 @@ int DumpIni(const std::string &bytes, const std::string &name, std::ostream &out
     const IniDecodeResult decoded = DecodeIni(bytes);
     for (const IniField &field : decoded.Fields)
         out << field.Name << "=" << field.Value << "\n";
-    if (decoded.Error) {
-        err << name << " is not a settings file: " << decoded.Error->Description()
-            << atByte(decoded.ErrorOffset) << "\n";
-        return 1;
-    }
+    if (decoded.Short)
+        err << name << " ends at byte " << bytes.size() << ", before the whole of "
+            << decoded.FirstMissing << ": the simulator gives it and the fields after it their "
+            << "values of a first start\n";
     try {
         DiscardingWindows windows;
         Settings options;

@@ -219,23 +219,33 @@ void SaveIni(const IniIoContext &context)
         context.Box.Show(SaveIniMessage(failure), context.AppTitle, MsgIcon::None, MsgButtons::Ok);
 }
 
-void LoadIni(const IniIoContext &context)
+IniLoadOutcome LoadIni(const IniIoContext &context)
 {
+    IniLoadOutcome outcome;
     std::error_code ec;
     if (context.Path.empty() || !std::filesystem::exists(context.Path, ec))
-        return;
+        return outcome;
 
     AppError failure(0, {});
     const bool ok = runTrapped(
         [&] {
-            const IniDecodeResult decoded = DecodeIni(readWholeFile(context.Path));
-            if (decoded.Error)
-                throw *decoded.Error;
+            outcome.Bytes = readWholeFile(context.Path);
+            outcome.Read = true;
+            const IniDecodeResult decoded = DecodeIni(
+                outcome.Bytes, GatherIniImage(context.Windows, context.Options, context.Colors));
+            outcome.Short = decoded.Short;
             ApplyIniImage(decoded.Image, context.Windows, context.Options, context.Colors);
         },
         failure);
-    if (!ok)
+    if (!ok) {
+        outcome.Stopped = true;
+        // Which file it was, for someone who keeps more than one.
+        const std::string description = failure.Description();
+        if (description.find(context.Path) == std::string::npos)
+            failure = AppError(failure.Number(), description + "(" + context.Path + ")");
         context.Box.Show(LoadIniMessage(failure), context.AppTitle, MsgIcon::None, MsgButtons::Ok);
+    }
+    return outcome;
 }
 
 std::string LoadIniMessage(const AppError &error)

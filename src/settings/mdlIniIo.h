@@ -31,12 +31,22 @@ struct IniIoContext
 // <executable folder>/<executable base name>.in4
 std::string IniFilePath();
 
+// What a load found in the file.
+struct IniLoadOutcome
+{
+    bool Read = false; // the file was there and read: Bytes holds it
+    bool Short = false; // it ended before its last field
+    bool Stopped = false; // the load stopped at a failure and showed the load message
+    std::string Bytes;
+};
+
 // Gathers every value from the windows and writes the file; a failure shows the save message
 // and leaves the previous file whole.
 void SaveIni(const IniIoContext &context);
 // Restores every value from the file, if there is one; a failure shows the load message and
-// skips the remaining steps, keeping what was applied before it.
-void LoadIni(const IniIoContext &context);
+// skips the remaining steps, keeping what was applied before it. A file cut short is no
+// failure: the fields it does not hold whole keep the values the windows have.
+IniLoadOutcome LoadIni(const IniIoContext &context);
 
 IniImage GatherIniImage(const IniWindows &windows, const Settings &options,
                         const CustColors &colors);

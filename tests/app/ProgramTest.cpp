@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace fb {
@@ -91,6 +92,33 @@ TEST_F(ProgramTest, RouteAndSectionAreTypedOnTheKeypadAndSet)
     }
 }
 
+// Two runs on one settings file: the second says so and saves nothing, so that the one quitting
+// last cannot write over what the other saved.
+TEST_F(ProgramTest, ASecondRunOnTheSameSettingsSaysSoAndSavesNothing)
+{
+    auto first = start({});
+    EXPECT_TRUE(msgBox.shown.empty());
+    auto second = start({});
+    ASSERT_EQ(msgBox.shown.size(), 1u);
+    EXPECT_NE(msgBox.shown[0].text.find(settingsFile().toStdString()), std::string::npos)
+        << msgBox.shown[0].text;
+    EXPECT_EQ(msgBox.shown[0].icon, MsgIcon::Exclamation);
+
+    second->Running().OptionValues().FareDataDir = "/second/";
+    second->Running().SaveSettings();
+    EXPECT_FALSE(std::filesystem::exists(settingsFile().toStdString()));
+    first->Running().OptionValues().FareDataDir = "/first/";
+    first->Running().SaveSettings();
+    EXPECT_EQ(DecodeIni(test::Slurp(settingsFile().toStdString())).Image.Options.FareDataDir,
+              "/first/");
+
+    second.reset();
+    first.reset();
+    msgBox.shown.clear();
+    auto later = start({});
+    EXPECT_TRUE(msgBox.shown.empty()) << "the lock goes with the run";
+}
+
 // --data is for this run: the options show it, and the folders saved before are saved again
 // unless the operator chose another in the options.
 TEST_F(ProgramTest, DataFolderForThisRunLeavesTheSavedOnes)
@@ -112,7 +140,7 @@ TEST_F(ProgramTest, DataFolderForThisRunLeavesTheSavedOnes)
     s.SaveSettings();
 
     const IniDecodeResult saved = DecodeIni(test::Slurp(settingsFile().toStdString()));
-    ASSERT_FALSE(saved.Error);
+    ASSERT_FALSE(saved.Short);
     EXPECT_EQ(saved.Image.Options.FareDataDir, "/saved/fare/");
     EXPECT_EQ(saved.Image.Options.TapeDataDir, "/edited/tape/");
 }
@@ -164,7 +192,7 @@ IniImage savedSettings(Session &s, const QString &file)
 {
     s.SaveSettings();
     const IniDecodeResult saved = DecodeIni(test::Slurp(file.toStdString()));
-    EXPECT_FALSE(saved.Error);
+    EXPECT_FALSE(saved.Short);
     return saved.Image;
 }
 

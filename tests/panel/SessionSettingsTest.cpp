@@ -215,6 +215,55 @@ TEST(SessionSettings, AnOptionsFileThatCannotBeReadIsLeftAsItIs)
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("fareboard.in4")));
 }
 
+// A file whose load stopped, or that was cut short, is kept as it was before the first save
+// writes the fields it lost with their defaults.
+TEST(SessionSettings, ASettingsFileNotLoadedWholeIsKeptBeforeTheFirstSave)
+{
+    TempDir dir;
+    std::string full;
+    {
+        SessionFixture first(dir);
+        first.session->Start();
+        first.session->OptionValues().FareDataDir = "/kept/";
+        first.session->SaveSettings();
+        full = fileText(first.iniPath);
+    }
+    IniImage refused = DecodeIni(full).Image;
+    refused.Ctrl.ScrollSpeed = 0;
+    const struct
+    {
+        std::string bytes;
+        std::string said;
+        size_t boxes;
+    } cases[] = {{full.substr(0, 200), " was cut short", 0},
+                 {EncodeIni(refused), " could not be loaded whole", 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.said);
+        const std::string path = dir.file("fareboard.in4");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        std::filesystem::remove(path + ".damaged");
+        SessionFixture s(dir);
+        s.session->Start();
+        EXPECT_EQ(s.msgBox.shown.size(), c.boxes);
+        EXPECT_EQ(s.session->OptionValues().FareDataDir, "/kept/");
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged")) << "only before a save";
+
+        testing::internal::CaptureStderr();
+        s.session->SaveSettings();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(
+            said.find(path + c.said + "; a copy of it as it was is kept in " + path + ".damaged"),
+            std::string::npos)
+            << said;
+        EXPECT_EQ(fileText(path + ".damaged"), c.bytes);
+        EXPECT_EQ(fileText(path).size(), full.size());
+
+        testing::internal::CaptureStderr();
+        s.session->SaveSettings();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "kept once";
+    }
+}
+
 TEST(SessionSettings, AppliedOptionsReadTheReadingsOfTheTapeFolder)
 {
     TempDir dir;

@@ -41,7 +41,9 @@ protected:
         if (environment.isEmpty())
             args << QStringLiteral("--no-sound");
         args << QStringLiteral("--data") << QString::fromStdString(data.path())
-             << QStringLiteral("--settings") << QString::fromStdString(data.file("run.in4"));
+             << QStringLiteral("--settings")
+             // A settings file each: a second run on the same one would say it is in use.
+             << QString::fromStdString(data.file("run" + std::to_string(++runs) + ".in4"));
         process.setProcessEnvironment(environment.isEmpty() ? env : environment);
         process.start(QStringLiteral(FAREBOARD_PATH), args);
         ASSERT_TRUE(process.waitForStarted());
@@ -61,6 +63,7 @@ protected:
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     std::string socket = (runtime.path() / "fareboard.sock").string();
     QProcess plain, first, second, third;
+    int runs = 0;
 };
 
 TEST_F(FareboardControl, ListensOnlyWhenAskedOneAtATime)

@@ -54,8 +54,10 @@ TEST_F(FbtoolMessages, WrongFilesAreNamedAndFoldersSaidToBeFolders)
         EXPECT_NE(err().find(c.says), std::string::npos) << err();
     }
 
-    EXPECT_EQ(run("in4 dump " + quoted("notes.txt")), 1);
-    EXPECT_EQ(err().rfind(dir.file("notes.txt") + " is not a settings file: ", 0), 0u) << err();
+    // Any file reads as a settings file cut short; where it ends is said.
+    EXPECT_EQ(run("in4 dump " + quoted("notes.txt")), 0);
+    EXPECT_EQ(err().rfind(dir.file("notes.txt") + " ends at byte 20, before the whole of ", 0), 0u)
+        << err();
     EXPECT_EQ(err().find("モジュール"), std::string::npos) << "no internal module names";
 }
 

@@ -91,7 +91,7 @@ TEST(IniCodec, DefaultsGiveTheFixedImage)
     EXPECT_EQ(encoded, b.out);
 
     const IniDecodeResult decoded = DecodeIni(encoded);
-    ASSERT_FALSE(decoded.Error);
+    ASSERT_FALSE(decoded.Short);
     const struct
     {
         const char *name;
@@ -185,56 +185,69 @@ TEST(IniCodec, StoredFlagsDecideTheChoice)
     }
 }
 
-TEST(IniCodec, ShortFileReadsZeroAndEmpty)
+// A file cut short is read as far as it holds whole fields; the field the end cuts through and
+// all after it keep the values given for them, so no range check meets a zero that was never
+// stored.
+TEST(IniCodec, AShortFileKeepsTheValuesGivenForWhatItDoesNotHoldWhole)
 {
     IniImage image = startUpDefaults();
     image.Options.FareDataDir = "abc";
     image.Options.TicketNumberStyle = 3;
+    image.Options.SelectSound[3] = "chime.wav";
     image.Ctrl.ScrollSpeed = 500;
+    image.Ctrl.ScrollWait = 2500;
     image.Degits[39].FillZero = 2;
     const std::string full = EncodeIni(image);
 
-    // Cut after the first text, one byte into the colour of 2.2, and inside block 7.
-    const IniDecodeResult nothing = DecodeIni({});
-    ASSERT_FALSE(nothing.Error);
-    EXPECT_EQ(nothing.Image.Options.AutoTicketNumbers, 0);
-    EXPECT_EQ(nothing.Image.Options.PanelAssignMode, -1);
-    EXPECT_EQ(nothing.Image.Options.PreBroadcastSync, -1);
-    EXPECT_EQ(nothing.Image.Ctrl.ScrollSpeed, 0);
-    EXPECT_EQ(nothing.Image.DegitCount, 0);
+    IniImage missing = startUpDefaults();
+    missing.Options.TapeDataDir = "/kept";
+    missing.Options.AutoTicketNumbers = 1;
+    missing.Options.TicketNumberColor[0] = 0x00123456;
+    missing.Options.PanelAssignMode = 1;
+    missing.Options.SelectSound[3] = "/kept.wav";
+    missing.Ctrl.ScrollSpeed = 1;
+    missing.Ctrl.ScrollWait = 7;
+    const size_t block7 = 138 + 3 + 9; // behind the two texts set
+    struct Case
+    {
+        size_t length;
+        std::string firstMissing;
+    };
+    const Case cases[] = {
+        {0, "FareDataDir"},
+        {1, "FareDataDir"}, // half a count
+        {4, "FareDataDir"}, // a text cut by the end
+        {5, "TapeDataDir"}, // a whole text, then nothing
+        {10, "TicketNumberColor[0]"}, // one byte into a colour
+        {block7 + 7, "ScrollWait"}, // inside block 7, after ScrollSpeed
+        {full.size() - 1, "DegitInfo[40].FillZero"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.length);
+        const IniDecodeResult r = DecodeIni(full.substr(0, c.length), missing);
+        EXPECT_TRUE(r.Short);
+        EXPECT_EQ(r.FirstMissing, c.firstMissing);
+        const bool hasFareDir = c.length >= 5;
+        EXPECT_EQ(r.Image.Options.FareDataDir, hasFareDir ? "abc" : "");
+        EXPECT_EQ(r.Image.Options.TapeDataDir, c.length >= 7 ? "" : "/kept");
+        EXPECT_EQ(r.Image.Options.TicketNumberColor[0], c.length >= 13 ? 0x00FFFFFFu : 0x00123456u);
+        EXPECT_EQ(r.Image.Options.SelectSound[3], c.length > block7 ? "chime.wav" : "/kept.wav");
+        EXPECT_EQ(r.Image.Ctrl.ScrollSpeed, c.length > block7 ? 500 : 1);
+        EXPECT_EQ(r.Image.Ctrl.ScrollWait, c.length >= block7 + 10 ? 2500 : 7);
+        EXPECT_EQ(r.Image.Degits[39].FillZero, 0);
+    }
+    EXPECT_FALSE(DecodeIni(full, missing).Short);
+    EXPECT_EQ(DecodeIni(full, missing).Image.Degits[39].FillZero, 2);
 
-    const IniDecodeResult partial = DecodeIni(full.substr(0, 10));
-    ASSERT_FALSE(partial.Error);
-    EXPECT_EQ(partial.Image.Options.FareDataDir, "abc");
-    EXPECT_EQ(partial.Image.Options.AutoTicketNumbers, 1);
-    EXPECT_EQ(partial.Image.Options.TicketNumberColor[0], 0x00FFu); // only its low byte was there
-    EXPECT_EQ(partial.Image.Options.TicketNumberStyle, 0);
-
-    const IniDecodeResult midBlock7 = DecodeIni(full.substr(0, 143 + 3));
-    ASSERT_FALSE(midBlock7.Error);
-    EXPECT_EQ(midBlock7.Image.Options.TicketNumberStyle, 3);
-    EXPECT_EQ(midBlock7.Image.Ctrl.ScrollSpeed, 500);
-    EXPECT_EQ(midBlock7.Image.Ctrl.ScrollWait, 0);
-    EXPECT_EQ(midBlock7.Image.Degits[39].FillZero, 0);
-}
-
-TEST(IniCodec, TextCountPastTheEndFails)
-{
-    // A count of 65535 with two bytes behind it: refused without reading or reserving.
-    const IniDecodeResult r = DecodeIni(std::string("\xFF\xFF"
-                                                    "ab",
-                                                    4));
-    ASSERT_TRUE(r.Error);
-    EXPECT_EQ(r.Error->Number(), 62);
-    EXPECT_NE(r.Error->Description().find("FareDataDir"), std::string::npos);
-    EXPECT_EQ(r.ErrorOffset, 0u);
-
-    std::string bytes = EncodeIni(startUpDefaults());
-    bytes.replace(128, 2, Bytes().i16(400).out); // TicketPluginFile claims 400 bytes
-    const IniDecodeResult late = DecodeIni(bytes);
-    ASSERT_TRUE(late.Error);
-    EXPECT_EQ(late.ErrorOffset, 128u);
-    EXPECT_EQ(late.Fields.back().Name, "UseTicketPreview");
+    // A text whose count reaches past the end is cut by it, however large the count.
+    const IniDecodeResult huge = DecodeIni(std::string("\xFF\xFF"
+                                                       "ab",
+                                                       4),
+                                           missing);
+    EXPECT_TRUE(huge.Short);
+    EXPECT_EQ(huge.FirstMissing, "FareDataDir");
+    EXPECT_EQ(huge.Image.Options.TapeDataDir, "/kept");
+    EXPECT_TRUE(huge.Fields.empty());
 }
 
 TEST(IniCodec, StoredDigitCountIsIgnored)
@@ -244,7 +257,7 @@ TEST(IniCodec, StoredDigitCountIsIgnored)
     std::string bytes = EncodeIni(image);
     bytes.replace(236, 2, Bytes().i16(3).out);
     const IniDecodeResult r = DecodeIni(bytes);
-    ASSERT_FALSE(r.Error);
+    ASSERT_FALSE(r.Short);
     EXPECT_EQ(r.Image.DegitCount, 3);
     EXPECT_EQ(r.Image.Degits[39].Shift, 1);
     EXPECT_EQ(r.Image.Degits[39].ZeroMode, 2);

@@ -41,7 +41,7 @@ TEST(IniDump, ListsEveryFieldInFileOrder)
     EXPECT_EQ(got.back(), "DegitInfo[40].FillZero=4");
 }
 
-TEST(IniDump, RefusedOrShortFilesAreNamedWithTheFailureAndItsOffset)
+TEST(IniDump, RefusedFilesAreNamedWithTheFailureAndItsOffsetAndShortOnesSaidToBe)
 {
     IniImage image;
     image.Ctrl.ScrollWait = 5000;
@@ -51,16 +51,18 @@ TEST(IniDump, RefusedOrShortFilesAreNamedWithTheFailureAndItsOffset)
               "a.in4: the simulator refuses this settings file: エラー Code:380 "
               "内容:プロパティの値が不正です。(ScrollWait=5000) (at byte 144)\n");
 
+    // A short file is no refusal: what it does not hold takes the values of a first start.
     std::ostringstream out2, err2;
     EXPECT_EQ(DumpIni(std::string("\x00\x00\x09\x00"
                                   "ab",
                                   6),
                       "notes.txt", out2, err2),
-              1);
+              0);
     EXPECT_EQ(out2.str(), "FareDataDir=\n");
-    EXPECT_EQ(err2.str().rfind("notes.txt is not a settings file: ", 0), 0u) << err2.str();
-    EXPECT_NE(err2.str().find("(at byte 2)\n"), std::string::npos) << err2.str();
-    EXPECT_EQ(err2.str().find("モジュール"), std::string::npos);
+    EXPECT_EQ(err2.str(),
+              "notes.txt ends at byte 6, before the whole of TapeDataDir: the "
+              "simulator gives it and the fields after it their values of a first "
+              "start\n");
 }
 
 } // namespace

@@ -110,10 +110,10 @@ protected:
     {
         return {windows, options, colors, box, writer, Title, path.string()};
     }
-    void load()
+    IniLoadOutcome load()
     {
         FileReplacer writer;
-        LoadIni(context(writer));
+        return LoadIni(context(writer));
     }
 
     fs::path dir;
@@ -242,7 +242,7 @@ TEST_F(IniIoTest, RefusedValueStopsTheLoadThere)
         ASSERT_EQ(box.shown.size(), 1u);
         EXPECT_EQ(box.shown[0].text,
                   std::string("エラー Code:380\r\n内容:プロパティの値が不正です。(") + c.field
-                      + ")\r\nモジュール:mdlIniIo.LoadIni()");
+                      + ")(" + path.string() + ")\r\nモジュール:mdlIniIo.LoadIni()");
         EXPECT_EQ(box.shown[0].title, Title);
         EXPECT_EQ(box.shown[0].icon, MsgIcon::None);
         EXPECT_EQ(box.shown[0].buttons, MsgButtons::Ok);
@@ -307,19 +307,6 @@ TEST_F(IniIoTest, ListsAndSlidersTakeTheirLimits)
     EXPECT_TRUE(windows.called("SetProp"));
 }
 
-TEST_F(IniIoTest, UnreadableFileShowsTheLoadMessage)
-{
-    writeFile(path,
-              std::string("\x10\x00"
-                          "abc",
-                          5));
-    load();
-    ASSERT_EQ(box.shown.size(), 1u);
-    EXPECT_EQ(box.shown[0].text.rfind("エラー Code:62\r\n内容:", 0), 0u);
-    EXPECT_TRUE(windows.log.empty());
-    EXPECT_FALSE(windows.degitBlank[1]);
-}
-
 TEST_F(IniIoTest, FolderInPlaceOfTheFileIsRefused)
 {
     fs::create_directory(path);
@@ -329,18 +316,37 @@ TEST_F(IniIoTest, FolderInPlaceOfTheFileIsRefused)
     EXPECT_TRUE(windows.log.empty());
 }
 
-TEST_F(IniIoTest, ShortFileLoadsWithZeros)
+// A file cut short loads what it holds, without a message: what it does not hold whole keeps
+// the windows' values, so that no range check meets a field that was never stored.
+TEST_F(IniIoTest, AShortFileLoadsWhatItHoldsWithoutAMessage)
 {
-    // Cut after block 8: colours and digit entries read zero, the load succeeds.
     const std::string bytes = EncodeIni(everyFieldSet());
-    writeFile(path, bytes.substr(0, bytes.size() - 68 - 2 - 240));
-    colors.fill(7);
-    load();
-    EXPECT_TRUE(box.shown.empty());
-    EXPECT_EQ(windows.form.BoardLeft, -30);
-    EXPECT_EQ(colors[0], 0u);
-    EXPECT_EQ(windows.degits[40].FillZero, 0);
-    EXPECT_TRUE(windows.called("SetProp"));
+    // Inside a sound's name, and after the panel's state (block 8 is the last one whole).
+    const size_t cut = FindIniField(DecodeIni(bytes).Fields, "SelectSound[3]")->Offset + 3;
+    const size_t lengths[] = {0, cut, bytes.size() - 68 - 2 - 240};
+    for (const size_t length : lengths) {
+        SCOPED_TRACE(length);
+        options = Settings();
+        options.SelectSound[3] = "/before/load.wav";
+        windows = test::FakeIniWindows(&options);
+        windows.ctrl.ScrollSpeed = 77;
+        colors.fill(7);
+        box.shown.clear();
+        writeFile(path, bytes.substr(0, length));
+
+        const IniLoadOutcome outcome = load();
+        EXPECT_TRUE(box.shown.empty()) << box.shown[0].text;
+        EXPECT_TRUE(outcome.Read && outcome.Short && !outcome.Stopped);
+        EXPECT_EQ(outcome.Bytes, bytes.substr(0, length));
+        EXPECT_TRUE(windows.called("SetProp"));
+        EXPECT_EQ(options.FareDataDir, length >= cut ? "/data/運賃" : "");
+        EXPECT_EQ(options.SelectSound[1], length >= cut ? "音1.wav" : "");
+        EXPECT_EQ(options.SelectSound[3], length > cut ? "音3.wav" : "/before/load.wav");
+        EXPECT_EQ(windows.ctrl.ScrollSpeed, length > cut ? 2000 : 77);
+        EXPECT_EQ(colors[0], 7u);
+    }
+    writeFile(path, bytes);
+    EXPECT_FALSE(load().Short);
 }
 
 TEST_F(IniIoTest, FailedSaveKeepsTheOldFile)
