@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/DisplayWatch.h"
 #include "app/FontWarmUp.h"
 #include "app/Program.h"
 #include "app/RemoteChannel.h"
@@ -30,7 +31,10 @@ int main(int argc, char **argv)
     const std::shared_future<void> fontConfiguration = fb::ReadFontConfiguration();
     // Qt's own pickers, which speak the Japanese of its translation whatever the desktop's.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    // Without a display Qt would abort, telling the user to reinstall.
+    fb::DisplayWatch displayWatch;
     QApplication app(argc, argv);
+    displayWatch.Done();
     QApplication::setApplicationName(QStringLiteral("fareboard"));
     QApplication::setApplicationVersion(QStringLiteral(FB_VERSION));
     // The control panel's close is the only way out: it asks, saves and ends the program.
