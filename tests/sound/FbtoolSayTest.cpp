@@ -39,5 +39,35 @@ TEST(FbtoolSay, TheOptionsBesideTheSettingsChooseTheVoice)
         << test::Slurp(dir.file("err.txt"));
 }
 
+// Without --wav the reading alone; --lines reads a file (or standard input) a line at a time in
+// one run; the route's city and the readings file's own "# city:" lines read its towns.
+TEST(FbtoolSay, ReadingsOfTextsAndOfLines)
+{
+    test::TempDir dir;
+    ASSERT_EQ(test::RunFbtool(FBTOOL_PATH, dir, "say '次は、東町です。'"), 0);
+    EXPECT_EQ(test::Slurp(dir.file("out.txt")), "ツギワ、ヒガシマチデス。\n");
+    ASSERT_EQ(test::RunFbtool(FBTOOL_PATH, dir, "say '次は、東町です。' --city 今金町"), 0);
+    EXPECT_EQ(test::Slurp(dir.file("out.txt")), "ツギワ、アズマチョウデス。\n");
+
+    std::ofstream(dir.file("names.txt"), std::ios::binary) << "東町\r\n旭ヶ丘\n\n母恋・御崎町\n";
+    std::ofstream(dir.file("readings.csv"), std::ios::binary)
+        << "# city: 室蘭市\n御崎町,おんざきちょう\n";
+    const std::string lines = "say --lines '" + dir.file("names.txt") + "' --readings '"
+        + dir.file("readings.csv") + "'";
+    ASSERT_EQ(test::RunFbtool(FBTOOL_PATH, dir, lines), 0) << test::Slurp(dir.file("err.txt"));
+    EXPECT_EQ(test::Slurp(dir.file("out.txt")),
+              "ヒガシマチ\nアサヒガオカ\n\nハハコイ、オンザキチョウ\n");
+    ASSERT_EQ(test::RunFbtool(FBTOOL_PATH, dir,
+                              "say --lines - --city 無い市 < '" + dir.file("names.txt") + "'"),
+              0);
+    EXPECT_EQ(test::Slurp(dir.file("out.txt")).substr(0, 16), "ヒガシマチ\n");
+    EXPECT_EQ(test::Slurp(dir.file("err.txt")), "fbtool say: the town list holds no city 無い市\n");
+
+    EXPECT_EQ(test::RunFbtool(FBTOOL_PATH, dir, "say --lines - x"), 2);
+    EXPECT_EQ(test::RunFbtool(FBTOOL_PATH, dir, "say --lines - --wav '" + dir.file("x.wav") + "'"),
+              2);
+    EXPECT_EQ(test::RunFbtool(FBTOOL_PATH, dir, "say --lines '" + dir.file("none.txt") + "'"), 1);
+}
+
 } // namespace
 } // namespace fb
