@@ -21,6 +21,9 @@ struct SpokenReading
 {
     std::string written;
     std::string reading;
+    // A town of the route's city: read so only where the dictionary sees a word of its own,
+    // so that it never cuts a longer name apart (上橋 in 井上橋).
+    bool town = false;
 };
 
 // The text-to-speech engine behind the announcement tape. Any call may throw when the engine

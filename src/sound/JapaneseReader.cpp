@@ -12,7 +12,9 @@
 #include "sound/ReadingText.h"
 #include "sound/SharedData.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 namespace fb {
 
@@ -58,6 +60,23 @@ std::string keReading(char32_t previous, char32_t next, bool fullSize)
     if (isNumeral(previous))
         return "カ";
     return IsKanji(next) ? "ガ" : "ケ";
+}
+
+// How much of a text the dictionary only guessed at: a single kanji read as a given name, a
+// word it does not know.
+int guessWork(const std::vector<MecabWord> &words)
+{
+    int guessed = 0;
+    for (const MecabWord &word : words) {
+        const bool single = DecodeUtf8(word.surface).size() == 1
+            && IsKanji(DecodeUtf8(word.surface)[0]) && word.features.size() > 3
+            && word.features[0] == "名詞";
+        const bool givenName
+            = single && word.features[1] == "固有名詞" && word.features[2] == "人名";
+        const bool unknown = word.unknown && IsKanji(DecodeUtf8(word.surface)[0]);
+        guessed += unknown ? 3 : givenName ? 2 : single ? 1 : 0;
+    }
+    return guessed;
 }
 
 std::string partOfSpeechOf(const MecabWord &word)
@@ -163,7 +182,8 @@ void JapaneseReader::SetReadings(const std::vector<SpokenReading> &readings)
     m_context = context;
 }
 
-void JapaneseReader::readUnknown(const std::string &surface, std::vector<ReadToken> &out)
+void JapaneseReader::readUnknown(const std::string &surface, const std::string &partOfSpeech,
+                                 std::vector<ReadToken> &out)
 {
     const std::u32string text = DecodeUtf8(surface);
     for (size_t start = 0; start < text.size();) {
@@ -173,19 +193,13 @@ void JapaneseReader::readUnknown(const std::string &surface, std::vector<ReadTok
             ++end;
         const std::string run = EncodeUtf8(text.substr(start, end - start));
         if (kind == CharClass::Kana || kind == CharClass::Latin) {
-            out.push_back({run, ToKatakana(run), false, {}, false});
+            out.push_back({run, ToKatakana(run), false, partOfSpeech, false});
         } else if (kind == CharClass::Pause) {
             out.push_back(pauseToken(text[start]));
         } else if (kind == CharClass::Kanji) {
-            if (!m_secondTried) {
-                m_secondTried = true;
-                std::string error;
-                if (!m_secondPath.empty())
-                    m_second = MecabTagger::create(error, m_secondPath, "");
-            }
             // A kanji that no dictionary knows is left out rather than spelled out.
             for (const MecabWord &word :
-                 m_second ? m_second->Parse(run) : std::vector<MecabWord>()) {
+                 second() ? second()->Parse(run) : std::vector<MecabWord>()) {
                 const std::string kana = word.unknown ? "" : kanaOf(PronunciationOf(word));
                 if (!kana.empty())
                     out.push_back({kana, kana, true, partOfSpeechOf(word), false});
@@ -195,16 +209,35 @@ void JapaneseReader::readUnknown(const std::string &surface, std::vector<ReadTok
     }
 }
 
+MecabTagger *JapaneseReader::second()
+{
+    if (!m_secondTried) {
+        m_secondTried = true;
+        std::string error;
+        if (!m_secondPath.empty())
+            m_second = MecabTagger::create(error, m_secondPath, "");
+    }
+    return m_second.get();
+}
+
 std::vector<ReadToken> JapaneseReader::tagPhrase(const std::string &phrase)
 {
+    std::vector<MecabWord> words = m_tagger->Parse(phrase);
+    // A name the system dictionary can only cut into given names and unknown kanji may be one
+    // the second dictionary knows better.
+    if (guessWork(words) > 0 && second()) {
+        std::vector<MecabWord> other = second()->Parse(phrase);
+        if (guessWork(other) < guessWork(words))
+            words = std::move(other);
+    }
     std::vector<ReadToken> out;
-    for (const MecabWord &word : m_tagger->Parse(phrase)) {
+    for (const MecabWord &word : words) {
         const char32_t before = charBefore(phrase, word.offset);
         const char32_t after = charAt(phrase, word.offset + word.surface.size());
         if (isKeMark(word.surface)) {
             const std::string reading = keReading(before, after, word.surface == "ケ");
             if (!reading.empty()) {
-                out.push_back({reading, reading, true, {}, false});
+                out.push_back({reading, reading, true, {}, false, true});
                 continue;
             }
         }
@@ -214,7 +247,7 @@ std::vector<ReadToken> JapaneseReader::tagPhrase(const std::string &phrase)
             continue;
         }
         if (word.unknown) {
-            readUnknown(word.surface, out);
+            readUnknown(word.surface, partOfSpeechOf(word), out);
             continue;
         }
         const std::string kana = kanaOf(PronunciationOf(word));
@@ -224,7 +257,7 @@ std::vector<ReadToken> JapaneseReader::tagPhrase(const std::string &phrase)
             if (!kana.empty())
                 out.push_back({kana, kana, true, partOfSpeechOf(word), false});
             else
-                readUnknown(word.surface, out);
+                readUnknown(word.surface, partOfSpeechOf(word), out);
             continue;
         }
         const bool ours = !word.features.empty() && word.features.back() == UserEntryMark;
@@ -241,28 +274,48 @@ std::vector<ReadToken> JapaneseReader::tokens(const std::string &utf8)
     // that the dictionary never sees them.
     const std::string text = NormalizeForReading(utf8);
     std::vector<ReadToken> out;
-    const std::vector<ReadingPiece> pieces
-        = m_readings ? m_readings->Split(text) : std::vector<ReadingPiece> {{text, false}};
+    // A town of the route's city is read as the town list reads it only where the dictionary
+    // cuts the text into words at its ends.
+    std::set<size_t> wordStarts;
+    if (m_readings && m_readings->HasTowns()) {
+        for (const MecabWord &word : m_tagger->Parse(text))
+            wordStarts.insert(word.offset);
+    }
+    const std::vector<ReadingPiece> pieces = m_readings
+        ? m_readings->Split(text, m_readings->HasTowns() ? &wordStarts : nullptr)
+        : std::vector<ReadingPiece> {{text, false}};
+    // Entries of the readings are names; company marks and counted numbers are words too.
+    const auto fixedToken = [](const std::string &kana, const char *partOfSpeech) {
+        return ReadToken {kana, kana, true, partOfSpeech, false, true};
+    };
     for (const ReadingPiece &piece : pieces) {
         if (piece.given) {
-            out.push_back({piece.text, piece.text, true, {}, false});
+            out.push_back(fixedToken(piece.text, "名詞,固有名詞,地域"));
             continue;
         }
         for (const ReadingPiece &phrase : SplitPhrases(piece.text)) {
             if (phrase.given || phrase.text == "、") {
-                out.push_back({phrase.text, phrase.text, phrase.given, {}, !phrase.given});
+                out.push_back(phrase.given ? fixedToken(phrase.text, "名詞,一般,*")
+                                           : pauseToken(U'、'));
                 continue;
             }
             for (const ReadingPiece &part : ReadCountersIn(phrase.text)) {
                 if (part.given) {
-                    out.push_back({part.text, part.text, true, {}, false});
+                    out.push_back(fixedToken(part.text, "名詞,接尾,助数詞"));
                     continue;
                 }
-                std::vector<ReadToken> words = tagPhrase(part.text);
-                ApplyPlaceNameRules(words, m_context);
+                const std::vector<ReadToken> words = tagPhrase(part.text);
                 out.insert(out.end(), words.begin(), words.end());
             }
         }
+    }
+    // The rules see a phrase whole, the readings' names in it too.
+    for (auto start = out.begin(); start != out.end();) {
+        const auto end = std::find_if(start, out.end(), [](const ReadToken &t) { return t.pause; });
+        std::vector<ReadToken> phrase(start, end);
+        ApplyPlaceNameRules(phrase, m_context);
+        std::copy(phrase.begin(), phrase.end(), start);
+        start = end == out.end() ? end : end + 1;
     }
     return out;
 }

@@ -55,7 +55,9 @@ private:
     JapaneseReader(std::unique_ptr<MecabTagger> tagger, std::string secondDictionary);
     std::vector<ReadToken> tokens(const std::string &utf8);
     std::vector<ReadToken> tagPhrase(const std::string &phrase);
-    void readUnknown(const std::string &surface, std::vector<ReadToken> &out);
+    MecabTagger *second();
+    void readUnknown(const std::string &surface, const std::string &partOfSpeech,
+                     std::vector<ReadToken> &out);
 
     std::unique_ptr<MecabTagger> m_tagger;
     std::string m_secondPath;

@@ -1,5 +1,10 @@
 #include "PlaceNameRules.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+
 namespace fb {
 
 namespace {
@@ -15,6 +20,13 @@ bool isNoun(const ReadToken &word)
         && !startsWith(word.partOfSpeech, "名詞,数");
 }
 
+// A word no rule may change: a reading of the readings, a counted number, and every word the
+// user dictionary or a rule has read already where the rule is about the dictionary's reading.
+bool keeps(const ReadToken &word)
+{
+    return word.fixed || word.pause;
+}
+
 bool isPlace(const ReadToken &word)
 {
     return startsWith(word.partOfSpeech, "名詞,固有名詞");
@@ -25,10 +37,22 @@ bool isSuffix(const ReadToken &word)
     return startsWith(word.partOfSpeech, "名詞,接尾");
 }
 
-void read(ReadToken &word, const char *kana)
+void read(ReadToken &word, const std::string &kana)
 {
     word.kana = kana;
     word.given = true;
+}
+
+const char *kanaOfNear(const char *place)
+{
+    static const std::pair<const char *, const char *> kana[] = {
+        {"前", "マエ"},   {"入口", "イリグチ"}, {"口", "グチ"}, {"西", "ニシ"},    {"東", "ヒガシ"},
+        {"南", "ミナミ"}, {"北", "キタ"},       {"裏", "ウラ"}, {"通り", "ドオリ"}};
+    for (const auto &[written, reading] : kana) {
+        if (std::string(written) == place)
+            return reading;
+    }
+    return "";
 }
 
 // 上, 下 and 中 that begin a name are its upper, lower and middle part (上今江 カミイマエ);
@@ -54,8 +78,37 @@ void readParts(std::vector<ReadToken> &words)
         if (part.afterPlace && words.size() >= 2 && last.surface == part.written && !last.given
             && isSuffix(last)) {
             const ReadToken &before = words[words.size() - 2];
-            if (isNoun(before) || before.given)
+            if (isNoun(before))
                 read(last, isPlace(before) ? part.afterPlace : part.afterWord);
+        }
+    }
+}
+
+// A school named after its place, shortened to 小, 中, 高 or 大 before what stands near it
+// (琴浦北小前 ショウマエ, 芳泉高入口 コウイリグチ); the dictionary reads コ, ナカ, タカ, オオ.
+void readSchools(std::vector<ReadToken> &words)
+{
+    static const std::pair<const char *, const char *> schools[]
+        = {{"小", "ショウ"}, {"中", "チュウ"}, {"高", "コウ"}, {"大", "ダイ"}};
+    static const char *const near[] = {"前", "入口", "口", "西", "東", "南", "北", "裏", "通り"};
+    for (size_t i = 1; i < words.size(); ++i) {
+        ReadToken &word = words[i];
+        const ReadToken &before = words[i - 1];
+        // 小前 as one word is a school after any name (琴浦北小前); 小 alone only after a place.
+        if (!isNoun(before))
+            continue;
+        for (const auto &[school, reading] : schools) {
+            const std::string written = school;
+            // One word with what follows (小前), or the school alone before it.
+            for (const char *place : near) {
+                if (word.surface == written + place && !keeps(word))
+                    read(word, std::string(reading) + kanaOfNear(place));
+            }
+            const bool nearFollows = i + 1 < words.size()
+                && std::any_of(std::begin(near), std::end(near),
+                               [&](const char *place) { return words[i + 1].surface == place; });
+            if (word.surface == written && !word.given && nearFollows && isPlace(before))
+                read(word, reading);
         }
     }
 }
@@ -67,14 +120,14 @@ void ApplyPlaceNameRules(std::vector<ReadToken> &words, const PlaceNameContext &
     if (words.empty())
         return;
     readParts(words);
+    readSchools(words);
     for (size_t i = 0; i < words.size(); ++i) {
         ReadToken &word = words[i];
-        // Readings and counted numbers stay; the user dictionary's towns may be parts of a
-        // longer name (清光寺前 is no 寺前).
-        if (word.given && word.partOfSpeech.empty())
+        // The user dictionary's towns may be parts of a longer name (清光寺前 is no 寺前).
+        if (keeps(word))
             continue;
         const ReadToken *before = i > 0 ? &words[i - 1] : nullptr;
-        const bool afterNoun = before && (isNoun(*before) || before->given);
+        const bool afterNoun = before && isNoun(*before);
         // 前 is マエ in a stop name, never the prefix ゼン (黒の前バス停, 前商前).
         if (word.surface == "前" && word.kana == "ゼン")
             read(word, "マエ");
@@ -90,6 +143,12 @@ void ApplyPlaceNameRules(std::vector<ReadToken> &words, const PlaceNameContext &
         else if (word.surface == "町" && word.partOfSpeech == "名詞,接尾,地域" && afterNoun
                  && context.townSuffix && word.kana != context.townSuffix)
             read(word, context.townSuffix);
+        // A shop of a chain or a town (生鮮館菰池店), not a shop in general (みせ).
+        else if (word.surface == "店" && word.kana == "ミセ" && afterNoun)
+            read(word, "テン");
+        // An old post town (増田宿), not an inn (やど).
+        else if (word.surface == "宿" && word.kana == "ヤド" && before && isPlace(*before))
+            read(word, "シュク");
         // A street corner (ローソン角).
         else if (word.surface == "角" && isSuffix(word) && afterNoun)
             read(word, "カド");

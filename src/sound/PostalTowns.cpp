@@ -43,6 +43,7 @@ std::vector<PostalTown> ParsePostalTowns(const std::string &utf8)
         continued = opens && !closes;
         PostalTown entry;
         entry.postalCode = fields[2];
+        entry.prefectureKana = fields[3];
         entry.cityKana = fields[4];
         entry.prefecture = fields[6];
         entry.city = fields[7];

@@ -12,6 +12,7 @@ struct PostalTown
 {
     std::string postalCode; // seven digits
     std::string prefecture; // 北海道
+    std::string prefectureKana; // half-width katakana, as written (ﾎｯｶｲﾄﾞｳ)
     std::string city; // as the list writes it: 室蘭市, 猿島郡境町, 札幌市中央区
     std::string cityKana; // half-width katakana, as written (ﾑﾛﾗﾝｼ)
     std::string town; // 母恋北町; "" where the line stands for the rest of the city

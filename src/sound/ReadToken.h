@@ -12,6 +12,7 @@ struct ReadToken
     bool given = false; // read by the reader's own rules or dictionaries, not the system one's
     std::string partOfSpeech; // the dictionary's first three fields ("名詞,接尾,一般")
     bool pause = false; // a pause between phrases, "、" or "。"
+    bool fixed = false; // an entry of the readings or a counted number: no rule changes it
 };
 
 } // namespace fb

@@ -38,15 +38,19 @@ ReadingMatcher::ReadingMatcher(const std::vector<SpokenReading> &entries)
             m_cho += endsWith(spoken, "チョウ") || endsWith(spoken, "チョー");
             m_machi += endsWith(spoken, "マチ");
         }
-        m_readings[written] = std::move(spoken);
+        m_readings[written] = {std::move(spoken), entry.town};
+        m_towns = m_towns || entry.town;
         m_lengths.push_back(written.size());
     }
     std::sort(m_lengths.begin(), m_lengths.end(), std::greater<size_t>());
     m_lengths.erase(std::unique(m_lengths.begin(), m_lengths.end()), m_lengths.end());
 }
 
-std::vector<ReadingPiece> ReadingMatcher::Split(const std::string &text) const
+std::vector<ReadingPiece> ReadingMatcher::Split(const std::string &text,
+                                                const std::set<size_t> *wordStarts) const
 {
+    const auto atWordStart
+        = [&](size_t pos) { return !wordStarts || pos == text.size() || wordStarts->count(pos); };
     std::vector<ReadingPiece> pieces;
     std::string between;
     for (size_t pos = 0; pos < text.size();) {
@@ -55,12 +59,13 @@ std::vector<ReadingPiece> ReadingMatcher::Split(const std::string &text) const
             if (length > text.size() - pos)
                 continue;
             const auto it = m_readings.find(text.substr(pos, length));
-            if (it == m_readings.end())
+            if (it == m_readings.end()
+                || (it->second.town && !(atWordStart(pos) && atWordStart(pos + length))))
                 continue;
             if (!between.empty())
                 pieces.push_back({std::move(between), false});
             between.clear();
-            pieces.push_back({it->second, true});
+            pieces.push_back({it->second.kana, true});
             pos += length;
             matched = true;
             break;

@@ -3,6 +3,7 @@
 #include "platform/Speech.h"
 #include "sound/ReadingPiece.h"
 
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,15 +19,24 @@ public:
     explicit ReadingMatcher(const std::vector<SpokenReading> &entries);
 
     // text is normalised (NormalizeForReading). Given pieces are their entries' spoken forms.
-    std::vector<ReadingPiece> Split(const std::string &text) const;
+    // A town entry matches only from one of wordStarts to another (or the end), where given.
+    std::vector<ReadingPiece> Split(const std::string &text,
+                                    const std::set<size_t> *wordStarts = nullptr) const;
+    bool HasTowns() const { return m_towns; }
     bool Empty() const { return m_readings.empty(); }
     // How many entries of a name ending in 町 read it チョウ, and how many マチ.
     int TownsReadCho() const { return m_cho; }
     int TownsReadMachi() const { return m_machi; }
 
 private:
-    std::unordered_map<std::string, std::string> m_readings; // written → katakana
+    struct Entry
+    {
+        std::string kana;
+        bool town = false;
+    };
+    std::unordered_map<std::string, Entry> m_readings; // by written form
     std::vector<size_t> m_lengths; // of the written forms in bytes, longest first
+    bool m_towns = false;
     int m_cho = 0;
     int m_machi = 0;
 };

@@ -221,6 +221,24 @@ std::string FindTownsFile()
     return FindSharedData("towns.txt");
 }
 
+namespace {
+
+// A town's readings under both ways of writing ケ (the list writes 旭ケ丘, stop names mostly
+// 旭ヶ丘), unless a town before took the name.
+void addTown(const SpokenReading &town, std::set<std::string> &taken,
+             std::vector<SpokenReading> &out)
+{
+    std::string small = town.written;
+    for (size_t at = small.find("ケ"); at != std::string::npos; at = small.find("ケ", at))
+        small.replace(at, 3, "ヶ");
+    for (const std::string &written : {town.written, small}) {
+        if (taken.insert(written).second)
+            out.push_back({written, town.reading, true});
+    }
+}
+
+} // namespace
+
 std::vector<SpokenReading> TownReadingsOf(const std::vector<std::string> &cities,
                                           std::vector<std::string> *unknown)
 {
@@ -243,17 +261,15 @@ std::vector<SpokenReading> TownReadingsOf(const std::vector<std::string> &cities
             if (found.empty())
                 lastUnknown.push_back(name);
             for (const TownCity *city : found) {
-                for (const SpokenReading &town : city->towns) {
-                    // The list writes ケ where stop names mostly write ヶ (旭ケ丘, 旭ヶ丘).
-                    std::string small = town.written;
-                    for (size_t at = small.find("ケ"); at != std::string::npos;
-                         at = small.find("ケ", at))
-                        small.replace(at, 3, "ヶ");
-                    for (const std::string &written : {town.written, small}) {
-                        if (taken.insert(written).second)
-                            lastReadings.push_back({written, town.reading});
-                    }
-                }
+                // The city's own name too, with and without 市 (豊田 トヨタ of 豊田市).
+                addTown({city->name, city->reading}, taken, lastReadings);
+                if (endsWith(city->name, "市") && endsWith(city->reading, "シ")
+                    && city->name.size() > 3)
+                    addTown({city->name.substr(0, city->name.size() - 3),
+                             city->reading.substr(0, city->reading.size() - 3)},
+                            taken, lastReadings);
+                for (const SpokenReading &town : city->towns)
+                    addTown(town, taken, lastReadings);
             }
         }
     }

@@ -43,7 +43,7 @@ bool readWholeFile(const std::string &path, std::string &bytes)
 bool sameReadings(const std::vector<SpokenReading> &a, const std::vector<SpokenReading> &b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
-        return x.written == y.written && x.reading == y.reading;
+        return x.written == y.written && x.reading == y.reading && x.town == y.town;
     });
 }
 

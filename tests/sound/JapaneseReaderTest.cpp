@@ -187,9 +187,20 @@ TEST_F(JapaneseReaderTest, BracketedQualifiers)
 TEST_F(JapaneseReaderTest, PlaceNames)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"二軒屋橋", "ニケンヤバシ"},   {"上今江", "カミイマエ"},
-        {"吉水上", "ヨシミズカミ"},     {"黒の前バス停", "クロノマエバステイ"},
-        {"清光寺前", "セイコージマエ"}, {"ローソン角", "ローソンカド"},
+        {"二軒屋橋", "ニケンヤバシ"},
+        {"上今江", "カミイマエ"},
+        {"吉水上", "ヨシミズカミ"},
+        {"黒の前バス停", "クロノマエバステイ"},
+        {"清光寺前", "セイコージマエ"},
+        {"ローソン角", "ローソンカド"},
+        {"琴浦北小前", "コトーラキタショウマエ"},
+        {"芳泉高入口", "ホーセンコウイリグチ"},
+        {"ニシナ加須山店前", "ニシナカスヤマテンマエ"},
+        {"増田宿", "マスダシュク"},
+        {"富山駅前", "トヤマエキマエ"},
+        // Cut by the system dictionary into given names (森 モリ, 林 ハヤシ); read by the
+        // second one.
+        {"森林水産会館前", "シンリンスイサンカイカンマエ"},
     };
     for (const auto &[text, kana] : cases)
         EXPECT_EQ(reader->Read(text), kana) << text;
@@ -200,6 +211,18 @@ TEST_F(JapaneseReaderTest, PlaceNames)
         choTowns.push_back({std::string(town) + "町", "ちょう"});
     reader->SetReadings(choTowns);
     EXPECT_EQ(reader->Read("神田町"), "カンダチョウ");
+    reader->SetReadings({});
+}
+
+// The towns of the route's city are read as the town list reads them, but only as words of
+// their own: 上橋 of 井上橋 is none.
+TEST_F(JapaneseReaderTest, TownsOfTheCityAreWholeWords)
+{
+    reader->SetReadings({{"上橋", "かみはし", true}, {"東町", "あずまちょう", true}});
+    EXPECT_EQ(reader->Read("井上橋"), "イノーエバシ");
+    EXPECT_EQ(reader->Read("東町二丁目"), "アズマチョウニチョウメ");
+    reader->SetReadings({{"上橋", "かみはし"}});
+    EXPECT_EQ(reader->Read("井上橋"), "イカミハシ");
     reader->SetReadings({});
 }
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -164,12 +165,37 @@ void writeTownList(std::ostream &out, const std::map<std::string, City> &cities)
     }
 }
 
-void writeDictionary(std::ostream &out, const std::map<std::string, City> &cities)
+// The prefectures by name, and by name without 県, 府 or 都 (富山 トヤマ, which the system
+// dictionary reads as a family name).
+std::map<std::string, std::string> prefectureNames(const std::vector<PostalTown> &lines)
 {
-    // Each city counts once for a reading of a name.
+    std::map<std::string, std::string> names;
+    for (const PostalTown &line : lines) {
+        const std::string reading = katakana(line.prefectureKana);
+        names[line.prefecture] = reading;
+        for (const auto &[suffix, kana] :
+             {std::pair<std::string, std::string> {"県", "ケン"}, {"府", "フ"}, {"都", "ト"}}) {
+            if (endsWith(line.prefecture, suffix) && endsWith(reading, kana))
+                names[line.prefecture.substr(0, line.prefecture.size() - suffix.size())]
+                    = reading.substr(0, reading.size() - kana.size());
+        }
+    }
+    return names;
+}
+
+void writeDictionary(std::ostream &out, const std::map<std::string, City> &cities,
+                     const std::map<std::string, std::string> &prefectures)
+{
+    // Each city counts once for a reading of a name; a prefecture outweighs them.
     std::map<std::string, std::map<std::string, int>> readings;
+    for (const auto &[name, reading] : prefectures)
+        readings[name][reading] += 1000;
     for (const auto &[key, city] : cities) {
         ++readings[city.name][city.reading];
+        // A city's name stands without 市 in its stops' names (前橋駅).
+        if (endsWith(city.name, "市") && endsWith(city.reading, "シ") && city.name.size() > 6)
+            ++readings[city.name.substr(0, city.name.size() - 3)]
+                      [city.reading.substr(0, city.reading.size() - 3)];
         for (const auto &[town, counts] : city.towns)
             ++readings[town][mostCommon(counts)];
     }
@@ -200,8 +226,9 @@ int main(int argc, char **argv)
         std::cerr << argv[1] << ": KEN_ALL.CSV cannot be read\n";
         return 1;
     }
+    const std::vector<PostalTown> lines = ParsePostalTowns(FromCp932(cp932));
     std::map<std::string, City> cities;
-    for (const PostalTown &line : ParsePostalTowns(FromCp932(cp932)))
+    for (const PostalTown &line : lines)
         addLine(cities, line);
     for (auto &[key, city] : cities) {
         if (city.reading.empty() && !city.wardReadings.empty())
@@ -210,7 +237,7 @@ int main(int argc, char **argv)
     std::ofstream list(argv[2], std::ios::binary);
     writeTownList(list, cities);
     std::ofstream dictionary(argv[3], std::ios::binary);
-    writeDictionary(dictionary, cities);
+    writeDictionary(dictionary, cities, prefectureNames(lines));
     if (!list || !dictionary) {
         std::cerr << "towngen: the output cannot be written\n";
         return 1;
