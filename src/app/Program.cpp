@@ -7,6 +7,7 @@
 #include "panel/PanelPlacement.h"
 #include "panel/frmCtl.h"
 #include "platform/ExecutablePath.h"
+#include "settings/SampleSettings.h"
 #include "sound/SilentAudioOut.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+
+#include <filesystem>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,6 +38,7 @@ Program::Program(ProgramOptions options, SessionSeams seams)
         m_silence = std::make_unique<SilentAudioOut>(m_clock);
         seams.audioOut = m_silence.get();
     }
+    m_installedSample = InstalledSampleFolder(ExecutableDir());
     if (!m_options.settingsFile.isEmpty())
         seams.iniPath = m_options.settingsFile.toStdString();
     else if (seams.iniPath.empty())
@@ -74,19 +78,16 @@ void Program::Start()
     // Shown before the panel, so that the window manager knows the window the panel belongs to.
     if (m_enlarged)
         m_enlarged->show();
+    std::error_code ec;
+    const bool firstStart = !std::filesystem::exists(m_session->SettingsFilePath(), ec);
     m_session->Start();
     if (m_options.look)
         m_session->Board().SetLook(*m_options.look);
     if (m_settingsLock->Taken() == FileLock::State::HeldElsewhere)
         saySettingsInUse();
-    if (!m_options.dataDir.isEmpty()) {
+    useInstalledSample(firstStart);
+    if (!m_options.dataDir.isEmpty())
         m_session->UseDataFoldersForThisRun(m_options.dataDir.toStdString());
-    } else if (m_session->OptionValues().FareDataDir.empty()
-               && m_session->OptionValues().TapeDataDir.empty()) {
-        const std::string sample = InstalledSampleFolder(ExecutableDir());
-        if (!sample.empty())
-            m_session->SetDataFolders(sample);
-    }
     if (m_enlarged) {
         fitEnlargedBoard();
         if (m_options.fullScreen) {
@@ -99,6 +100,21 @@ void Program::Start()
     }
     if (!m_options.route.isEmpty())
         QTimer::singleShot(0, &m_session->Panel(), [this] { typeRoute(); });
+}
+
+// An installed copy starts as a build does: on the first start the sample's own settings, its
+// chimes and ticket, and later its folders while none are chosen.
+void Program::useInstalledSample(bool firstStart)
+{
+    if (m_installedSample.empty())
+        return;
+    if (firstStart) {
+        m_session->ApplyFirstSettings(
+            SampleSettings(m_installedSample, m_session->OptionValues().TicketFixedDate));
+    } else if (m_session->OptionValues().FareDataDir.empty()
+               && m_session->OptionValues().TapeDataDir.empty()) {
+        m_session->SetDataFolders(m_installedSample);
+    }
 }
 
 void Program::saySettingsInUse()

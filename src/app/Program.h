@@ -34,12 +34,17 @@ public:
         m_screenArea = std::move(area);
     }
 
+    // The sample an installed copy brings, whose settings a first start takes; the one beside
+    // the executable unless a test gives another, before Start().
+    void SetInstalledSample(std::string folder) { m_installedSample = std::move(folder); }
+
     Session &Running() { return *m_session; }
     // The enlarged board, when the options ask for one.
     ScaledBoard *Enlarged() { return m_enlarged.get(); }
 
 private:
     void typeRoute();
+    void useInstalledSample(bool firstStart);
     // Lowers the enlarged board's scale to the largest its screen holds and keeps it there.
     void fitEnlargedBoard();
     void togglePanel();
@@ -54,6 +59,7 @@ private:
     std::unique_ptr<Session> m_session;
     std::unique_ptr<ScaledBoard> m_enlarged;
     std::function<QRect(const QPoint &)> m_screenArea;
+    std::string m_installedSample;
 };
 
 } // namespace fb

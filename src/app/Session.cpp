@@ -237,6 +237,11 @@ void Session::LoadSettings()
         m_damagedSettings = std::move(outcome);
 }
 
+void Session::ApplyFirstSettings(const IniImage &image)
+{
+    ApplyIniImage(image, *this, m_settings, m_custColors);
+}
+
 void Session::keepDamagedCopy()
 {
     const std::string copy = m_iniPath + ".damaged";

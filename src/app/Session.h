@@ -83,6 +83,9 @@ public:
     MessageCapture &Messages() { return m_msgBox; }
     void SaveSettings();
     void LoadSettings();
+    // Settings of a first start that are not the model's own (the installed sample's), applied
+    // as a load applies a file.
+    void ApplyFirstSettings(const IniImage &image);
     // Off: the settings are not saved at the end, as for a second instance on the same file.
     void SetSavingSettings(bool saving) { m_savingSettings = saving; }
     const std::string &SettingsFilePath() const { return m_iniPath; }

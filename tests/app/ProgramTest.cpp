@@ -5,6 +5,7 @@
 #include "panel/frmCtl.h"
 #include "settings/DataFolderPage.h"
 #include "settings/IniCodec.h"
+#include "settings/SampleSettings.h"
 #include "settings/frmOption.h"
 #include "support/FakeServices.h"
 #include "support/FbtoolRun.h"
@@ -25,6 +26,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace fb {
@@ -90,6 +92,51 @@ TEST_F(ProgramTest, RouteAndSectionAreTypedOnTheKeypadAndSet)
         EXPECT_EQ(s.Route().CurStop + 1, c.row);
         EXPECT_TRUE(s.Panel().Command2[1]->isEnabled());
     }
+}
+
+IniImage savedSettings(Session &s, const QString &file)
+{
+    s.SaveSettings();
+    const IniDecodeResult saved = DecodeIni(test::Slurp(file.toStdString()));
+    EXPECT_FALSE(saved.Short);
+    return saved.Image;
+}
+
+// An installed copy's first start takes the sample's settings, as the build's first settings
+// file does: its folders, chimes and plain ticket with the preview open. Later starts keep what
+// was saved.
+TEST_F(ProgramTest, AnInstalledCopyStartsFirstWithTheSampleSettings)
+{
+    const std::string sample = data.path().string() + "/";
+    auto startInstalled = [&] {
+        ProgramOptions options;
+        options.settingsFile = settingsFile();
+        auto program = std::make_unique<Program>(options, Seams({}));
+        program->SetScreenArea([this](const QPoint &) { return screenArea; });
+        program->SetInstalledSample(sample);
+        program->Start();
+        return program;
+    };
+    {
+        auto first = startInstalled();
+        const Settings &s = first->Running().OptionValues();
+        EXPECT_EQ(s.FareDataDir, sample);
+        EXPECT_EQ(s.SelectSound[0], sample + "sounds/route_set.wav");
+        EXPECT_EQ(s.SelectSound[7], sample + "sounds/step_chime.wav");
+        EXPECT_EQ(s.TicketPluginFile, sample + "plain.4SP");
+        EXPECT_EQ(s.UseTicketPreview, 1);
+        EXPECT_TRUE(first->Running().Panel().Check4->isChecked()) << "the preview is open";
+        const IniImage saved = savedSettings(first->Running(), settingsFile());
+        EXPECT_EQ(EncodeIni(saved), EncodeIni(SampleSettings(sample, s.TicketFixedDate)));
+    }
+    IniImage changed = DecodeIni(test::Slurp(settingsFile().toStdString())).Image;
+    changed.Options.SelectSound[0] = "";
+    changed.Options.FareDataDir = "/mine/";
+    std::ofstream(settingsFile().toStdString(), std::ios::binary | std::ios::trunc)
+        << EncodeIni(changed);
+    auto later = startInstalled();
+    EXPECT_EQ(later->Running().OptionValues().FareDataDir, "/mine/");
+    EXPECT_EQ(later->Running().OptionValues().SelectSound[0], "");
 }
 
 // Two runs on one settings file: the second says so and saves nothing, so that the one quitting
@@ -186,14 +233,6 @@ TEST_F(ProgramTest, EnlargedBoardTakesTheKeysAndF12HidesThePanel)
     EXPECT_FALSE(panel.isVisible());
     QTest::keyClick(view, Qt::Key_F12);
     EXPECT_TRUE(panel.isVisible());
-}
-
-IniImage savedSettings(Session &s, const QString &file)
-{
-    s.SaveSettings();
-    const IniDecodeResult saved = DecodeIni(test::Slurp(file.toStdString()));
-    EXPECT_FALSE(saved.Short);
-    return saved.Image;
 }
 
 // The panel's place saved under the board at its own size, as the sample's.

@@ -6,6 +6,7 @@
 #include "platform/FileReplacer.h"
 #include "settings/IniCodec.h"
 #include "settings/IniDump.h"
+#include "settings/SampleSettings.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,35 +15,13 @@
 
 namespace {
 
-// A first settings file for the bundled sample in folder: its folders, chimes and plain ticket,
-// and a scroll that looks like a real board.
-fb::IniImage sampleSettings(const std::string &folder)
-{
-    fb::IniImage image;
-    fb::Settings &s = image.Options;
-    s.FareDataDir = folder;
-    s.TapeDataDir = folder;
-    s.AutoTicketNumbers = 1;
-    s.TicketNumberColor = {0x00FFFFFF, 0x00C0FFC0, 0x0080C0FF};
-    s.SelectSound[0] = folder + "sounds/route_set.wav";
-    s.SelectSound[1] = folder + "sounds/key_click.wav";
-    s.SelectSound[3] = folder + "sounds/pre_broadcast.wav";
-    s.SelectSound[7] = folder + "sounds/step_chime.wav";
-    s.TicketPluginFile = folder + "plain.4SP";
-    s.TicketFixedDate = fb::YearMonthDayText(fb::SystemClock().Now());
-    image.Ctrl.ScrollSpeed = 5;
-    image.Ctrl.ScrollWait = 1500;
-    image.Ctrl.PanelLeft = 0;
-    image.Ctrl.PanelTop = 262 * 15; // under the board
-    return image;
-}
-
 // An existing file is never touched.
 int runSample(const std::vector<std::string> &args)
 {
     fb::tool::CommandParser parser("in4 sample",
                                    "Writes a first settings file for the sample route in DIR: its "
-                                   "folders, chimes and plain ticket. An existing file is kept.");
+                                   "folders, chimes and plain ticket with the preview open. An "
+                                   "existing file is kept.");
     parser.AddOption("data", "DIR", "The sample's folder (required).");
     parser.AddArgument("FILE", "The settings file to write.");
     if (!parser.Parse(args))
@@ -60,7 +39,8 @@ int runSample(const std::vector<std::string> &args)
     std::string folder = std::filesystem::absolute(dir, ec).lexically_normal().string();
     if (folder.empty() || folder.back() != '/')
         folder += '/';
-    const fb::IniImage image = sampleSettings(folder);
+    const fb::IniImage image
+        = fb::SampleSettings(folder, fb::YearMonthDayText(fb::SystemClock().Now()));
     try {
         fb::FileReplacer().Replace(file, fb::EncodeIni(image));
     } catch (const fb::FileWriteError &e) {

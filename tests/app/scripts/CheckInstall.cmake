@@ -17,7 +17,9 @@ foreach(file bin/fareboard bin/fbtool
              share/fareboard/sample/plain.4SP share/fareboard/sample/sounds/step_chime.wav
              share/applications/fareboard.desktop
              share/icons/hicolor/256x256/apps/fareboard.png
-             share/man/man1/fareboard.1 share/man/man1/fbtool.1)
+             share/man/man1/fareboard.1 share/man/man1/fbtool.1
+             share/doc/fareboard/guide.md share/doc/fareboard/board-still.png
+             share/doc/fareboard/ticket-format.md share/doc/fareboard/ticket-plain.png)
     if(NOT EXISTS ${root}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
@@ -25,6 +27,25 @@ endforeach()
 # Only what belongs to the sample, none of the build's own files.
 if(EXISTS ${root}/share/fareboard/sample/Makefile OR EXISTS ${root}/share/fareboard/sample/CMakeFiles)
     message(FATAL_ERROR "build files installed with the sample")
+endif()
+
+# The menu entry starts the program where it was installed.
+file(STRINGS ${root}/share/applications/fareboard.desktop entry REGEX "Exec=")
+if(NOT entry STREQUAL "TryExec=/usr/local/bin/fareboard;Exec=/usr/local/bin/fareboard")
+    message(FATAL_ERROR "menu entry: ${entry}")
+endif()
+# The manual pages say more than the usage.
+foreach(page fareboard fbtool)
+    file(READ ${root}/share/man/man1/${page}.1 text)
+    foreach(section FILES EXAMPLES ENVIRONMENT)
+        if(NOT text MATCHES "\n\\.SH \"?${section}")
+            message(FATAL_ERROR "${page}.1 has no section ${section}")
+        endif()
+    endforeach()
+endforeach()
+file(READ ${root}/share/man/man1/fareboard.1 text)
+if(NOT text MATCHES "\n\\.SH KEYS" OR NOT text MATCHES "系統")
+    message(FATAL_ERROR "fareboard.1 has no section KEYS in UTF-8")
 endif()
 
 foreach(program fbtool fareboard)
