@@ -142,6 +142,26 @@ TEST_F(TripVideo, WithoutATapeTheBusStepsOnDataAtTwiceTheSize)
     ExpectSameFareCells(video.frames.at(frameAt(6.5)), RenderedStop(dir, 2, 2), 2, "stop 2");
 }
 
+// The light-emitting look asked of the recording shows in its frames: a nearly black face.
+TEST_F(TripVideo, TheLookAskedForIsTheLookRecorded)
+{
+    const QPoint face(300, 235); // below the grid
+    for (BoardLook look : {BoardLook::Lcd, BoardLook::Led}) {
+        SCOPED_TRACE(BoardLookName(look));
+        const std::string file = dir.file("trip.mp4");
+        TripOptions options = TripOf(dir, file, "001");
+        options.toRow = 1;
+        options.look = look;
+        Record(options);
+        const DecodedVideo video(file, {frameAt(4.0)});
+        const int lightness = video.frames.at(frameAt(4.0)).pixelColor(face).lightness();
+        if (look == BoardLook::Led)
+            EXPECT_LT(lightness, 30);
+        else
+            EXPECT_GT(lightness, 40);
+    }
+}
+
 // A trip from a later section skips the lines that would have brought the bus there, the
 // welcome too, so that the first "送り" announces the stop after the section.
 TEST_F(TripVideo, FromALaterSectionTheFirstAnnouncementIsOfTheNextStop)
