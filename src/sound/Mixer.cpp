@@ -58,6 +58,41 @@ void Mixer::startSpeech(Clip clip)
     m_speech.position = 0;
 }
 
+void Mixer::ContinueSpeech(std::shared_ptr<const PcmBuffer> pcm)
+{
+    // The rest of the speech under way and pcm are joined into one clip without the lock, then
+    // swapped in at the point the device has reached meanwhile.
+    Clip current;
+    size_t from = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        current = m_speech.clip;
+        from = m_speech.position;
+    }
+    const bool underWay = current && from < current->samples.size();
+    Clip joined = pcm;
+    int widen = 1; // a mono rest joined to a stereo piece takes two samples a frame
+    if (underWay) {
+        PcmBuffer rest;
+        rest.sampleRate = OutputRate;
+        rest.channels = current->channels;
+        rest.samples.assign(current->samples.begin() + std::ptrdiff_t(from),
+                            current->samples.end());
+        const bool stereo = current->channels != 1 || pcm->channels != 1;
+        auto both = std::make_shared<PcmBuffer>(stereo ? ToOutputFormat(rest) : std::move(rest));
+        const PcmBuffer tail = stereo ? ToOutputFormat(*pcm) : *pcm;
+        both->samples.insert(both->samples.end(), tail.samples.begin(), tail.samples.end());
+        widen = both->channels / current->channels;
+        joined = std::move(both);
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_speech.clip != current)
+        return; // another speech started meanwhile
+    const size_t played = underWay ? (m_speech.position - from) * size_t(widen) : 0;
+    std::swap(m_speech.clip, joined); // the old clip is released after the lock is dropped
+    m_speech.position = played;
+}
+
 void Mixer::StopSpeech()
 {
     Clip old;

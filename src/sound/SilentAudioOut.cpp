@@ -2,6 +2,8 @@
 
 #include "platform/Clock.h"
 
+#include <algorithm>
+
 namespace fb {
 
 SilentAudioOut::SilentAudioOut(const Clock &clock)
@@ -43,6 +45,14 @@ void SilentAudioOut::StartSpeech(PcmBuffer pcm)
     const Time end = pcm.sampleRate > 0 ? endOf(frames, pcm.sampleRate) : m_clock.Monotonic();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_speechEnd = end;
+}
+
+void SilentAudioOut::ContinueSpeech(std::shared_ptr<const PcmBuffer> pcm)
+{
+    const size_t frames = pcm->channels > 0 ? pcm->samples.size() / pcm->channels : 0;
+    const auto length = Time(static_cast<Time::rep>(frames * 1000000.0 / OutputRate));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_speechEnd = std::max(m_speechEnd, m_clock.Monotonic()) + length;
 }
 
 void SilentAudioOut::StopSpeech()

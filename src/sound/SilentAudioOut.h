@@ -34,6 +34,7 @@ private:
 
     // SpeechLine
     void StartSpeech(PcmBuffer pcm) override;
+    void ContinueSpeech(std::shared_ptr<const PcmBuffer> pcm) override;
     void StopSpeech() override;
     bool SpeechActive() const override;
 

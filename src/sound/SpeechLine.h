@@ -23,6 +23,9 @@ public:
     // Starts pcm, already at the output rate (44.1 kHz, mono or stereo), at once: what the
     // engine made ready ahead, which it keeps for another time.
     virtual void StartConvertedSpeech(std::shared_ptr<const PcmBuffer> pcm) { StartSpeech(*pcm); }
+    // Plays pcm, already at the output rate, right after the speech under way, with no gap;
+    // at once when none is under way. A line made in pieces goes on this way.
+    virtual void ContinueSpeech(std::shared_ptr<const PcmBuffer> pcm) = 0;
     virtual void StopSpeech() = 0;
     virtual bool SpeechActive() const = 0;
 };

@@ -28,6 +28,11 @@ void OfflineAudioOut::StartSpeech(PcmBuffer pcm)
     ++m_speechStarts;
 }
 
+void OfflineAudioOut::ContinueSpeech(std::shared_ptr<const PcmBuffer> pcm)
+{
+    m_mixer.ContinueSpeech(std::move(pcm));
+}
+
 void OfflineAudioOut::StopSpeech()
 {
     m_mixer.StopSpeech();

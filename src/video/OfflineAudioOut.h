@@ -25,6 +25,7 @@ public:
 
 private:
     void StartSpeech(PcmBuffer pcm) override;
+    void ContinueSpeech(std::shared_ptr<const PcmBuffer> pcm) override;
     void StopSpeech() override;
     bool SpeechActive() const override;
 

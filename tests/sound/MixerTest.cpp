@@ -88,6 +88,33 @@ TEST(Mixer, ConvertedSpeechPlaysAsGivenAndMonoOnBothSides)
     EXPECT_FALSE(mixer.SpeechActive());
 }
 
+// A piece played on follows the speech under way at the sample, a mono piece after a stereo
+// one and the other way round alike; with nothing under way it starts at once.
+TEST(Mixer, SpeechGoesOnWithoutAGap)
+{
+    const auto clip = [](int channels, std::vector<float> samples) {
+        return std::make_shared<const PcmBuffer>(PcmBuffer {44100, channels, std::move(samples)});
+    };
+    Mixer mixer;
+    mixer.ContinueSpeech(clip(1, {0.5f}));
+    EXPECT_EQ(mix(mixer, 2), (std::vector<float> {0.5f, 0.5f, 0.0f, 0.0f}));
+
+    mixer.StartConvertedSpeech(clip(1, {0.125f, 0.25f, 0.375f}));
+    EXPECT_EQ(mix(mixer, 1), (std::vector<float> {0.125f, 0.125f}));
+    mixer.ContinueSpeech(clip(1, {0.5f}));
+    mixer.ContinueSpeech(clip(2, {0.625f, -0.625f}));
+    EXPECT_EQ(mix(mixer, 5),
+              (std::vector<float> {0.25f, 0.25f, 0.375f, 0.375f, 0.5f, 0.5f, 0.625f, -0.625f, 0.0f,
+                                   0.0f}));
+    EXPECT_FALSE(mixer.SpeechActive());
+
+    // A stop ends the pieces too.
+    mixer.StartConvertedSpeech(clip(1, {0.125f, 0.25f}));
+    mixer.ContinueSpeech(clip(1, {0.5f}));
+    mixer.StopSpeech();
+    EXPECT_EQ(mix(mixer, 1)[0], 0.0f);
+}
+
 TEST(Mixer, NewSpeechCutsTheOldAndStopSpeechSilencesIt)
 {
     Mixer mixer;
