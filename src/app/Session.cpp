@@ -83,7 +83,7 @@ Session::Session(SessionSeams seams)
     m_tape = std::make_unique<mdlM_Tape>(
         m_settings, m_sound, *m_panel, m_speechFactory,
         [this](Speech &engine, const std::string &title) {
-            OpenVoiceDialog(m_panel.get(), engine, title);
+            OpenVoiceDialog(m_panel.get(), engine, title, InstalledVoiceChoices(), &m_fileDialogs);
         },
         [] { return GetOsInfo(); });
     m_previewPane = std::make_unique<QtPreviewPane>(m_panel->picSeirikenPrev, m_panel->Combo1);

@@ -8,12 +8,19 @@
 
 namespace fb {
 
-// The voice values of the adjustment dialog, in espeak-ng's units.
+// The voice the adjustment dialog chooses: the engine, its voice and how it speaks.
 struct VoiceSettings
 {
-    int rate = 175; // words per minute, 80..450
-    int pitch = 50; // 0..100
-    int volume = 100; // 0..200
+    std::string engine; // "openjtalk" or "espeak"; empty: Open JTalk where it is installed
+    std::string voiceFile; // Open JTalk's HTS voice; empty: the shipped one
+    double speed = 1.0; // times the voice's own speed, 0.5 to 2
+    double halfTones = 0.0; // pitch up or down, -12 to 12
+    int volume = 100; // percent of the voice's own volume, 0 to 200
+    bool operator==(const VoiceSettings &other) const
+    {
+        return engine == other.engine && voiceFile == other.voiceFile && speed == other.speed
+            && halfTones == other.halfTones && volume == other.volume;
+    }
 };
 
 // A word the engine reads as given: its written form and its reading in kana.

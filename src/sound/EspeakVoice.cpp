@@ -3,6 +3,7 @@
 #include "sound/EspeakNgLibrary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <mutex>
 
@@ -65,6 +66,19 @@ EspeakLibrary &library()
 
 } // namespace
 
+int EspeakRate(const VoiceSettings &voice)
+{
+    // 175 words a minute is espeak-ng's own speed.
+    return std::clamp(static_cast<int>(std::lround(175 * voice.speed)), 80, 450);
+}
+
+int EspeakPitch(const VoiceSettings &voice)
+{
+    // espeak-ng's pitch is no musical scale: 50 is its own, and an octave either way spans
+    // its range.
+    return std::clamp(static_cast<int>(std::lround(50 + voice.halfTones * 50 / 12)), 0, 100);
+}
+
 std::unique_ptr<EspeakVoice> EspeakVoice::create(std::string &error)
 {
     EspeakLibrary &lib = library();
@@ -122,8 +136,8 @@ bool EspeakVoice::Synthesize(const std::string &kana, const VoiceSettings &voice
     if (!lib.calls)
         return false;
     const EspeakNgLibrary &calls = *lib.calls;
-    calls.espeak_SetParameter(espeakRATE, std::clamp(voice.rate, 80, 450), 0);
-    calls.espeak_SetParameter(espeakPITCH, std::clamp(voice.pitch, 0, 100), 0);
+    calls.espeak_SetParameter(espeakRATE, EspeakRate(voice), 0);
+    calls.espeak_SetParameter(espeakPITCH, EspeakPitch(voice), 0);
     calls.espeak_SetParameter(espeakVOLUME, std::clamp(voice.volume, 0, 200), 0);
     Collector collector {&pcm.samples, &cancelled};
     const espeak_ERROR result = calls.espeak_Synth(kana.c_str(), kana.size() + 1, 0, POS_CHARACTER,

@@ -28,4 +28,8 @@ private:
     EspeakVoice() = default;
 };
 
+// The voice's speed and pitch in espeak-ng's units: words a minute (80..450) and 0..100.
+int EspeakRate(const VoiceSettings &voice);
+int EspeakPitch(const VoiceSettings &voice);
+
 } // namespace fb

@@ -1,11 +1,8 @@
 #include "JapaneseSpeech.h"
 
-#include "sound/JapaneseReader.h"
-#include "sound/PcmConvert.h"
 #include "sound/SpeechCache.h"
 #include "sound/SpeechLine.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace fb {
@@ -33,14 +30,18 @@ struct JapaneseSpeech::Shared
     // The job that starts pcm as the sound of generation, if nothing newer came first.
     static std::function<void()> starter(const std::shared_ptr<Shared> &shared, uint64_t generation,
                                          std::shared_ptr<const PcmBuffer> pcm);
+    // The job that plays pcm on after the speech of generation, if nothing newer came first.
+    static std::function<void()> continuer(const std::shared_ptr<Shared> &shared,
+                                           uint64_t generation,
+                                           std::shared_ptr<const PcmBuffer> pcm);
 
     // The worker's steps. takeJob waits for the next text into job: false when the engine goes.
     bool takeJob(bool loaded, Job &job);
     void setStaleTest(Job &job);
     // Keeps the line made for job and gives the start of its sound, or nothing when no Speak
-    // waits for it.
+    // waits for it or it has started already.
     static std::function<void()> finish(const std::shared_ptr<Shared> &shared, const Job &job,
-                                        std::shared_ptr<const PcmBuffer> pcm, bool failed);
+                                        SpeechMaker::Line made);
 };
 
 // One text for the worker: to speak now (generation > 0) or to make ready.
@@ -66,43 +67,38 @@ std::function<void()> JapaneseSpeech::Shared::starter(const std::shared_ptr<Shar
     };
 }
 
-namespace {
-
-// -60 dBFS: below it the voice is silent.
-constexpr float SilenceLevel = 1e-3f;
-
-bool silent(const PcmBuffer &pcm)
+std::function<void()> JapaneseSpeech::Shared::continuer(const std::shared_ptr<Shared> &shared,
+                                                        uint64_t generation,
+                                                        std::shared_ptr<const PcmBuffer> pcm)
 {
-    return std::none_of(pcm.samples.begin(), pcm.samples.end(),
-                        [](float s) { return s > SilenceLevel || s < -SilenceLevel; });
+    return [shared, generation, pcm = std::move(pcm)]() mutable {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        if (shared->generation == generation && shared->line)
+            shared->line->ContinueSpeech(std::move(pcm));
+    };
 }
-
-// The voice starts every text with some 40 ms of silence, heard as a gap after the button.
-// Cut it to a few milliseconds before the first sound, so that the first word's soft onset
-// stays whole.
-void trimLeadingSilence(PcmBuffer &pcm)
-{
-    const auto first = std::find_if(pcm.samples.begin(), pcm.samples.end(),
-                                    [](float s) { return s > SilenceLevel || s < -SilenceLevel; });
-    const auto lead = static_cast<std::ptrdiff_t>(pcm.sampleRate / 500 * pcm.channels); // 2 ms
-    const std::ptrdiff_t frame = pcm.channels;
-    std::ptrdiff_t cut = std::max<std::ptrdiff_t>(0, (first - pcm.samples.begin()) - lead);
-    cut -= cut % frame;
-    pcm.samples.erase(pcm.samples.begin(), pcm.samples.begin() + cut);
-}
-
-} // namespace
 
 std::unique_ptr<JapaneseSpeech> JapaneseSpeech::create(SpeechLine &line, std::string &error,
                                                        Deliver deliver)
 {
-    if (!JapaneseReader::Installed(error) || !EspeakVoice::Installed(error))
-        return nullptr;
-    return std::unique_ptr<JapaneseSpeech>(new JapaneseSpeech(line, std::move(deliver)));
+    Options options;
+    options.deliver = std::move(deliver);
+    return create(line, error, std::move(options));
 }
 
-JapaneseSpeech::JapaneseSpeech(SpeechLine &line, Deliver deliver)
-    : m_deliver(std::move(deliver))
+std::unique_ptr<JapaneseSpeech> JapaneseSpeech::create(SpeechLine &line, std::string &error,
+                                                       Options options)
+{
+    SpeechMaker::Installed installed;
+    if (!SpeechMaker::Check(options, installed, error))
+        return nullptr;
+    return std::unique_ptr<JapaneseSpeech>(new JapaneseSpeech(line, std::move(options), installed));
+}
+
+JapaneseSpeech::JapaneseSpeech(SpeechLine &line, Options options,
+                               const SpeechMaker::Installed &installed)
+    : m_options(std::move(options))
+    , m_installed(installed)
     , m_shared(std::make_shared<Shared>())
 {
     m_shared->line = &line;
@@ -206,14 +202,6 @@ void JapaneseSpeech::SetVoice(const VoiceSettings &voice)
     m_shared->wake.notify_all();
 }
 
-bool JapaneseSpeech::load()
-{
-    std::string error;
-    m_reader = JapaneseReader::create(error, FindUserDictionary());
-    m_voice = m_reader ? EspeakVoice::create(error) : nullptr;
-    return m_voice != nullptr;
-}
-
 bool JapaneseSpeech::WaitUntilIdle(std::chrono::milliseconds limit)
 {
     std::unique_lock<std::mutex> lock(m_shared->mutex);
@@ -223,44 +211,48 @@ bool JapaneseSpeech::WaitUntilIdle(std::chrono::milliseconds limit)
 
 void JapaneseSpeech::deliver(std::function<void()> start)
 {
-    if (m_deliver)
-        m_deliver(std::move(start));
+    if (m_options.deliver)
+        m_options.deliver(std::move(start));
     else
         start();
 }
 
-std::shared_ptr<const PcmBuffer> JapaneseSpeech::make(const Job &job, bool &failed)
+SpeechMaker::Line JapaneseSpeech::make(const Job &job)
 {
-    PcmBuffer pcm;
-    bool spoken = false;
+    OpenJTalkLine::Piece piece;
+    if (job.generation != 0 && !m_options.wholeLines) {
+        // Spoken at once: each utterance goes to the speech line as soon as it is made.
+        piece = [this, generation = job.generation](std::shared_ptr<const PcmBuffer> pcm,
+                                                    bool first) {
+            deliver(first ? Shared::starter(m_shared, generation, std::move(pcm))
+                          : Shared::continuer(m_shared, generation, std::move(pcm)));
+        };
+    }
     try {
         if (job.readings)
-            m_reader->SetReadings(*job.readings);
-        const std::string kana = m_reader->Read(job.text);
-        spoken = m_voice->Synthesize(kana, job.key.voice, pcm, job.stale);
+            m_maker->SetReadings(*job.readings);
+        return m_maker->Make(job.text, job.key.voice, job.stale, piece);
     } catch (const std::exception &) {
-        spoken = false;
+        SpeechMaker::Line failed;
+        failed.failed = true;
+        return failed;
     }
-    failed = !spoken;
-    if (!spoken || silent(pcm))
-        return nullptr;
-    trimLeadingSilence(pcm);
-    // Converted here rather than on the line's thread, which may be the interface's.
-    auto converted = std::make_shared<PcmBuffer>(ToOutputRate(pcm));
-    failed = converted->samples.empty();
-    return failed ? nullptr : converted;
 }
 
 void JapaneseSpeech::work()
 {
     const std::shared_ptr<Shared> shared = m_shared;
-    const bool loaded = load();
+    std::string error;
+    m_maker = SpeechMaker::create(m_options, m_installed, error);
+    const bool loaded = m_maker != nullptr;
     Job job;
     while (shared->takeJob(loaded, job)) {
         shared->setStaleTest(job);
-        bool failed = true;
-        std::shared_ptr<const PcmBuffer> pcm = loaded ? make(job, failed) : nullptr;
-        if (std::function<void()> start = Shared::finish(shared, job, std::move(pcm), failed))
+        SpeechMaker::Line made;
+        made.failed = true;
+        if (loaded)
+            made = make(job);
+        if (std::function<void()> start = Shared::finish(shared, job, std::move(made)))
             deliver(std::move(start));
     }
 }
@@ -306,30 +298,31 @@ void JapaneseSpeech::Shared::setStaleTest(Job &job)
 }
 
 std::function<void()> JapaneseSpeech::Shared::finish(const std::shared_ptr<Shared> &shared,
-                                                     const Job &job,
-                                                     std::shared_ptr<const PcmBuffer> pcm,
-                                                     bool failed)
+                                                     const Job &job, SpeechMaker::Line made)
 {
-    const bool cancelled = failed && job.stale();
+    const bool cancelled = made.failed && job.stale();
     std::lock_guard<std::mutex> lock(shared->mutex);
     if (!cancelled)
-        shared->ready.Store(job.text, job.key, pcm);
+        shared->ready.Store(job.text, job.key, made.pcm);
     uint64_t generation = job.generation;
-    if (pcm && shared->text && *shared->text == job.text && shared->key() == job.key) {
+    if (made.pcm && shared->text && *shared->text == job.text && shared->key() == job.key) {
         // A Speak of the text came while its line was being made.
         shared->text.reset();
         generation = shared->generation;
+        made.streamed = false;
     }
     if (generation == 0 || shared->generation != generation)
         return {};
-    if (!pcm) {
-        // Silence comes of a text of signs only: nothing to say, no failure.
-        if (failed)
+    if (!made.pcm || made.streamed) {
+        // Silence comes of a text of signs only: nothing to say, no failure. A line that went
+        // out in pieces has started already.
+        if (made.failed)
             shared->failed = generation;
-        shared->busy = 0;
+        if (!made.streamed)
+            shared->busy = 0;
         return {};
     }
-    return starter(shared, generation, std::move(pcm));
+    return starter(shared, generation, std::move(made.pcm));
 }
 
 } // namespace fb

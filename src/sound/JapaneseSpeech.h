@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Speech.h"
-#include "sound/EspeakVoice.h"
+#include "sound/SpeechMaker.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -15,24 +15,35 @@
 
 namespace fb {
 
-class JapaneseReader;
 class SpeechLine;
 
-// Japanese text spoken through the mixer's speech line. Reading and synthesis run on a worker
-// thread, so Speak returns at once; a newer Speak or Stop drops older work. The worker loads the
-// dictionary and the voice first: a text given before they are ready waits for them. When it has
-// nothing to speak it makes the prepared texts ready, and a Speak of one of them starts at once.
+// Japanese text spoken through the mixer's speech line, with Open JTalk where it and a voice
+// are installed, else with espeak-ng, which also speaks a line Open JTalk fails on. Reading and
+// synthesis run on a worker thread, so Speak returns at once; a newer Speak or Stop drops older
+// work. The worker loads the dictionary and the voice first: a text given before they are ready
+// waits for them. When it has nothing to speak it makes the prepared texts ready, and a Speak of
+// one of them starts at once. A line Open JTalk makes on the spot starts with its first
+// utterance, the rest following on the line as they are made.
 class JapaneseSpeech : public Speech
 {
 public:
     // Runs a job where the speech line may be called (the interface thread, for instance);
     // without one the worker calls the line itself.
     using Deliver = std::function<void(std::function<void()>)>;
+    struct Options : SpeechMaker::Options
+    {
+        Deliver deliver;
+        // Each line goes to the speech line whole: a recording starts a line only once all of
+        // it is there.
+        bool wholeLines = false;
+    };
 
-    // nullptr, with the reason in error, when the dictionary or the voice is not installed.
+    // nullptr, with the reason in error, when the dictionary or every voice is not installed.
     // One that is installed but fails to load fails every text.
     static std::unique_ptr<JapaneseSpeech> create(SpeechLine &line, std::string &error,
                                                   Deliver deliver = {});
+    static std::unique_ptr<JapaneseSpeech> create(SpeechLine &line, std::string &error,
+                                                  Options options);
     ~JapaneseSpeech() override;
 
     void Speak(const std::string &utf8) override;
@@ -53,15 +64,14 @@ public:
 private:
     struct Shared;
     struct Job;
-    JapaneseSpeech(SpeechLine &line, Deliver deliver);
+    JapaneseSpeech(SpeechLine &line, Options options, const SpeechMaker::Installed &installed);
     void work();
-    bool load();
-    std::shared_ptr<const PcmBuffer> make(const Job &job, bool &failed);
+    SpeechMaker::Line make(const Job &job);
     void deliver(std::function<void()> start);
 
-    std::unique_ptr<JapaneseReader> m_reader;
-    std::unique_ptr<EspeakVoice> m_voice;
-    Deliver m_deliver;
+    Options m_options;
+    SpeechMaker::Installed m_installed;
+    std::unique_ptr<SpeechMaker> m_maker; // the worker's, made by it
     std::shared_ptr<Shared> m_shared;
     std::thread m_worker;
 };

@@ -6,8 +6,7 @@ namespace fb {
 
 bool SpeechCache::Key::operator==(const Key &other) const
 {
-    return voice.rate == other.voice.rate && voice.pitch == other.voice.pitch
-        && voice.volume == other.voice.volume && readings == other.readings;
+    return voice == other.voice && readings == other.readings;
 }
 
 void SpeechCache::Want(const std::vector<std::string> &texts)

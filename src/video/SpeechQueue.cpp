@@ -10,13 +10,18 @@ SpeechFactory SpeechQueue::Factory(SpeechLine &line)
 {
     return [this, &line]() -> std::unique_ptr<Speech> {
         std::string error;
-        auto engine = JapaneseSpeech::create(line, error, [this](std::function<void()> job) {
+        JapaneseSpeech::Options options;
+        options.deliver = [this](std::function<void()> job) {
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_finished.push_back(std::move(job));
             }
             m_arrived.notify_all();
-        });
+        };
+        // A line starts at a frame's edge only once all of it is made, so that it sounds at
+        // the same point of the video on every run.
+        options.wholeLines = true;
+        auto engine = JapaneseSpeech::create(line, error, std::move(options));
         std::lock_guard<std::mutex> lock(m_mutex);
         m_engine = engine.get();
         m_line = &line;

@@ -60,6 +60,14 @@ TEST(EspeakVoice, SpeaksKatakanaAndFollowsTheVolume)
     EXPECT_FALSE(voice->Synthesize("ツギワ、エキマエデス。", settings, quiet, [] { return true; }));
 }
 
+// espeak-ng's voice, which these cases speak with; Open JTalk's has cases of its own.
+fb::VoiceSettings espeak()
+{
+    fb::VoiceSettings voice;
+    voice.engine = "espeak";
+    return voice;
+}
+
 class JapaneseSpeechTest : public ::testing::Test
 {
 protected:
@@ -68,6 +76,7 @@ protected:
         std::string error;
         speech = fb::JapaneseSpeech::create(line, error);
         ASSERT_NE(speech, nullptr) << error;
+        speech->SetVoice(espeak());
     }
     RecordingSpeechLine line;
     std::unique_ptr<fb::JapaneseSpeech> speech;
@@ -198,7 +207,7 @@ TEST_F(JapaneseSpeechTest, AChangeOfVoiceOrReadingsRemakesWhatWasPrepared)
     } cases[] = {
         {"voice",
          [](fb::JapaneseSpeech &s) {
-             fb::VoiceSettings quiet;
+             fb::VoiceSettings quiet = espeak();
              quiet.volume = 20;
              s.SetVoice(quiet);
          },
@@ -215,7 +224,7 @@ TEST_F(JapaneseSpeechTest, AChangeOfVoiceOrReadingsRemakesWhatWasPrepared)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        speech->SetVoice(fb::VoiceSettings());
+        speech->SetVoice(espeak());
         speech->SetReadings({});
         speech->Prepare({text});
         ASSERT_TRUE(waitPrepared(*speech, text));
@@ -224,8 +233,9 @@ TEST_F(JapaneseSpeechTest, AChangeOfVoiceOrReadingsRemakesWhatWasPrepared)
         ASSERT_EQ(line.Starts().size(), count + 1);
         const fb::PcmBuffer before = line.Starts().back();
 
+        // The line made before the change is not used (the worker may have made it again
+        // with the change already: what is heard tells).
         c.change(*speech);
-        EXPECT_FALSE(speech->Prepared(text)) << "the line made before the change is not used";
         speech->Speak(text);
         ASSERT_TRUE(line.WaitForStarts(count + 2));
         EXPECT_TRUE(c.heard(before, line.Starts().back()));

@@ -12,11 +12,14 @@ namespace {
 
 constexpr const char *Missing = "libfb-not-installed.so.9";
 
+// Open JTalk left out as well: it would speak without espeak-ng.
 void expectSpeechUnavailable(const std::string &library)
 {
     fb::test::RecordingSpeechLine line;
     std::string error;
-    EXPECT_EQ(fb::JapaneseSpeech::create(line, error), nullptr);
+    fb::JapaneseSpeech::Options options;
+    options.openJTalk.program = "/nonexistent/open_jtalk";
+    EXPECT_EQ(fb::JapaneseSpeech::create(line, error, options), nullptr);
     EXPECT_NE(error.find(library + " could not be loaded"), std::string::npos) << error;
     EXPECT_NE(error.find(Missing), std::string::npos) << error;
 }

@@ -121,7 +121,9 @@ inline double SpeechSeconds(const std::string &text)
 {
     RecordingSpeechLine line;
     std::string error;
-    auto speech = JapaneseSpeech::create(line, error);
+    JapaneseSpeech::Options options;
+    options.wholeLines = true;
+    auto speech = JapaneseSpeech::create(line, error, std::move(options));
     if (!speech)
         throw std::runtime_error(error);
     speech->Speak(text);
