@@ -142,11 +142,11 @@ OpenJTalkVoice::Result OpenJTalkVoice::Synthesize(const std::string &utterance,
 {
     ChildProcess run;
     run.program = m_files.program;
-    run.arguments = {"-x",  m_files.dictionary,
-                     "-m",  voiceFile,
-                     "-ow", "/dev/stdout",
-                     "-r",  number(std::clamp(voice.speed, 0.5, 2.0)),
-                     "-fm", number(std::clamp(voice.halfTones, -12.0, 12.0))};
+    run.arguments = {"-x", m_files.dictionary, "-m", voiceFile, "-ow", "/dev/stdout", "-r",
+                     number(std::clamp(voice.speed, 0.5, 2.0)), "-fm",
+                     number(std::clamp(voice.halfTones, -12.0, 12.0)),
+                     // Its voices reach full scale on loud vowels and clip there: 6 dB of room.
+                     "-g", "-6"};
     if (withReading) {
         run.arguments.insert(run.arguments.end(), {"-ot", "/dev/fd/3"});
         run.collectDescriptor3 = true;
@@ -166,10 +166,11 @@ OpenJTalkVoice::Result OpenJTalkVoice::Synthesize(const std::string &utterance,
             + (said.empty() ? std::string(")") : "; " + said + ")");
         return result;
     }
+    // Trimmed before the volume is applied, so that a line at volume 0 keeps its length.
+    trimSilence(pcm);
     const float gain = static_cast<float>(std::clamp(voice.volume, 0, 200)) / 100.0f;
     for (float &s : pcm.samples)
         s = std::clamp(s * gain, -1.0f, 1.0f);
-    trimSilence(pcm);
     result.spoken = true;
     if (withReading)
         result.reading = ReadingFromTrace(ran.descriptor3);

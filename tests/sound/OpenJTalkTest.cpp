@@ -134,7 +134,7 @@ TEST_F(FakeOpenJTalk, TheVoiceRunsTheProgramAsToldAndTrimsItsSilence)
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0],
               "-x|" + dir.path().string() + "|-m|" + Voice()
-                  + "|-ow|/dev/stdout|-r|1.25|-fm|-3|-ot|/dev/fd/3|あいう");
+                  + "|-ow|/dev/stdout|-r|1.25|-fm|-3|-g|-6|-ot|/dev/fd/3|あいう");
 
     const auto failed = voice.Synthesize("交", Voice(), settings, pcm);
     EXPECT_FALSE(failed.spoken);
@@ -198,7 +198,7 @@ TEST_F(FakeOpenJTalk, TheProgramsOwnReadingsReachItAsKatakana)
         texts.push_back(run.substr(run.rfind('|') + 1));
     std::sort(texts.begin(), texts.end()); // made at once, in any order
     EXPECT_EQ(texts,
-              (std::vector<std::string> {"お知らせください", "オーリノカタは",
+              (std::vector<std::string> {"お知らせください", "オオリノカタは",
                                          "次はアオバハラ駅前サンチョウメです"}));
 }
 
