@@ -24,6 +24,7 @@
 #include "settings/mdlIniIo.h"
 #include "sound/QtSpeech.h"
 #include "sound/VoiceDialog.h"
+#include "sound/VoiceOptions.h"
 #include "sound/mdlM_Tape.h"
 
 #include <QComboBox>
@@ -48,6 +49,7 @@ Session::Session(SessionSeams seams)
                                         : static_cast<FolderOpener &>(m_realFolderOpener))
     , m_audio(seams.audioOut ? *seams.audioOut : static_cast<AudioOut &>(*m_realAudio))
     , m_speechFactory(std::move(seams.speechFactory))
+    , m_runVoice {seams.speechEngine, seams.voiceFile}
     , m_iniPath(seams.iniPath.empty() ? IniFilePath() : seams.iniPath)
     , m_ownOptionsPath(seams.ownOptionsPath.empty() ? OwnOptionsPath(m_iniPath)
                                                     : seams.ownOptionsPath)
@@ -78,14 +80,7 @@ Session::Session(SessionSeams seams)
     m_board->SetControlPanel(m_panel.get());
     m_realMsgBox.SetOwner(m_panel.get());
 
-    if (!m_speechFactory)
-        m_speechFactory = QtSpeech::Factory(m_audio.Speech());
-    m_tape = std::make_unique<mdlM_Tape>(
-        m_settings, m_sound, *m_panel, m_speechFactory,
-        [this](Speech &engine, const std::string &title) {
-            OpenVoiceDialog(m_panel.get(), engine, title, InstalledVoiceChoices(), &m_fileDialogs);
-        },
-        [] { return GetOsInfo(); });
+    makeTape();
     m_previewPane = std::make_unique<QtPreviewPane>(m_panel->picSeirikenPrev, m_panel->Combo1);
     m_preview = std::make_unique<SeirikenPreview>(
         m_settings, m_dataIo, m_route, m_clock,
@@ -255,6 +250,33 @@ void Session::keepDamagedCopy()
     }
     std::cerr << said << std::endl;
     m_damagedSettings.reset();
+}
+
+void Session::makeTape()
+{
+    if (!m_speechFactory)
+        m_speechFactory = QtSpeech::Factory(m_audio.Speech());
+    // The engine starts with the voice of the options file, or of this run.
+    SpeechFactory voiced = [this]() -> std::unique_ptr<Speech> {
+        std::unique_ptr<Speech> engine = m_speechFactory();
+        if (!engine)
+            return engine;
+        VoiceSettings voice = VoiceFromOptions(m_ownOptions.Options);
+        if (!m_runVoice.engine.empty())
+            voice.engine = m_runVoice.engine;
+        if (!m_runVoice.voiceFile.empty())
+            voice.voiceFile = m_runVoice.voiceFile;
+        engine->SetVoice(voice);
+        return engine;
+    };
+    m_tape = std::make_unique<mdlM_Tape>(
+        m_settings, m_sound, *m_panel, std::move(voiced),
+        [this](Speech &engine, const std::string &title) {
+            if (OpenVoiceDialog(m_panel.get(), engine, title, InstalledVoiceChoices(),
+                                &m_fileDialogs))
+                StoreVoice(engine.Voice(), m_ownOptions.Options);
+        },
+        [] { return GetOsInfo(); });
 }
 
 void Session::showVersion()

@@ -47,6 +47,9 @@ struct SessionSeams
     SpeechFactory speechFactory; // empty: the Japanese engine over the output's speech line
     std::string iniPath; // empty: beside the executable
     std::string ownOptionsPath; // empty: beside the settings file
+    // This run's speech engine and voice file instead of the options file's; empty: theirs.
+    std::string speechEngine;
+    std::string voiceFile;
     // The board's built-in face picture, being decoded; not valid: the session decodes it while
     // it builds the windows.
     std::shared_future<QImage> facePicture;
@@ -124,6 +127,7 @@ private:
     void makeOptions();
     void wireOptions();
     void showVersion();
+    void makeTape();
 
     IniIoContext iniContext(Settings &options);
     void keepDamagedCopy();
@@ -151,6 +155,11 @@ private:
     FolderOpener &m_folderOpener;
     AudioOut &m_audio;
     SpeechFactory m_speechFactory;
+    struct
+    {
+        std::string engine;
+        std::string voiceFile;
+    } m_runVoice;
     std::string m_iniPath;
     bool m_savingSettings = true;
     // The settings file as it was when its load stopped or it was cut short: kept beside it

@@ -19,6 +19,8 @@ struct TripOptions
     std::string tapeDataDir;
     std::string settingsPath; // empty: the values of a first start
     std::string ownOptionsPath; // the options file of our own; empty: beside settingsPath
+    std::string speechEngine; // "openjtalk" or "espeak"; empty: the options file's
+    std::string voiceFile; // Open JTalk's voice; empty: the options file's
     std::string route; // the five digits of the route lists, "00012"
     std::string section; // the three digits of the section lists, "005"
     int toRow = 0; // 0: the last stop

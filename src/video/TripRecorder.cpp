@@ -100,6 +100,8 @@ void TripRecorder::setUp()
         ? m_scratch.filePath(QStringLiteral("first-start.in4")).toStdString()
         : m_options.settingsPath;
     seams.ownOptionsPath = m_options.ownOptionsPath;
+    seams.speechEngine = m_options.speechEngine;
+    seams.voiceFile = m_options.voiceFile;
     m_session = std::make_unique<Session>(seams);
     m_session->Start();
     refuseOnMessage();

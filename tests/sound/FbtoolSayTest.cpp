@@ -39,14 +39,17 @@ TEST(FbtoolSay, TheOptionsBesideTheSettingsChooseTheVoice)
         << test::Slurp(dir.file("err.txt"));
 }
 
-// Without --wav the reading alone; --lines reads a file (or standard input) a line at a time in
-// one run; the route's city and the readings file's own "# city:" lines read its towns.
+// Without --wav the reading alone (the program's own, as espeak-ng is given it); --lines reads a
+// file (or standard input) a line at a time in one run; the route's city and the readings
+// file's own "# city:" lines read its towns.
 TEST(FbtoolSay, ReadingsOfTextsAndOfLines)
 {
     test::TempDir dir;
-    ASSERT_EQ(test::RunFbtool(FBTOOL_PATH, dir, "say '次は、東町です。'"), 0);
+    ASSERT_EQ(test::RunFbtool(FBTOOL_PATH, dir, "say '次は、東町です。' --engine espeak"), 0);
     EXPECT_EQ(test::Slurp(dir.file("out.txt")), "ツギワ、ヒガシマチデス。\n");
-    ASSERT_EQ(test::RunFbtool(FBTOOL_PATH, dir, "say '次は、東町です。' --city 今金町"), 0);
+    ASSERT_EQ(
+        test::RunFbtool(FBTOOL_PATH, dir, "say '次は、東町です。' --engine espeak --city 今金町"),
+        0);
     EXPECT_EQ(test::Slurp(dir.file("out.txt")), "ツギワ、アズマチョウデス。\n");
 
     std::ofstream(dir.file("names.txt"), std::ios::binary) << "東町\r\n旭ヶ丘\n\n母恋・御崎町\n";
@@ -67,6 +70,37 @@ TEST(FbtoolSay, ReadingsOfTextsAndOfLines)
     EXPECT_EQ(test::RunFbtool(FBTOOL_PATH, dir, "say --lines - --wav '" + dir.file("x.wav") + "'"),
               2);
     EXPECT_EQ(test::RunFbtool(FBTOOL_PATH, dir, "say --lines '" + dir.file("none.txt") + "'"), 1);
+}
+
+// Open JTalk speaks by default and prints its own reading, as it is heard (its pronunciation
+// セーブツ, where the program's reading is spelled セイブツ); --engine and --voice choose for one
+// run over the options file.
+TEST(FbtoolSay, TheEngineAndVoiceOfOneRun)
+{
+    test::TempDir dir;
+    std::ofstream(dir.file("jtalk.options.ini")) << "[speech]\nengine=openjtalk\n";
+    const std::string say = "say '生物' --wav '" + dir.file("out.wav") + "' --settings '"
+        + dir.file("jtalk.in4") + "'";
+    const struct
+    {
+        std::string options;
+        int status;
+        const char *printed;
+        const char *error;
+    } cases[] = {
+        {"", 0, "セーブツ\n", ""},
+        {"--engine espeak", 0, "セイブツ\n", ""},
+        {"--engine festival", 2, "", "--engine must be openjtalk or espeak"},
+        {"--voice '" + dir.file("none.htsvoice") + "'", 1, "",
+         "none.htsvoice: the voice cannot be read"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.options);
+        EXPECT_EQ(test::RunFbtool(FBTOOL_PATH, dir, say + " " + c.options), c.status);
+        EXPECT_EQ(test::Slurp(dir.file("out.txt")), c.printed);
+        EXPECT_NE(test::Slurp(dir.file("err.txt")).find(c.error), std::string::npos)
+            << test::Slurp(dir.file("err.txt"));
+    }
 }
 
 } // namespace

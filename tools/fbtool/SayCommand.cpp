@@ -5,27 +5,31 @@
 
 #include "platform/ReplacementFile.h"
 #include "settings/OwnOptionsFile.h"
-#include "sound/EspeakVoice.h"
 #include "sound/JapaneseReader.h"
 #include "sound/PcmWavFile.h"
 #include "sound/ReadingsFile.h"
+#include "sound/SpeechMaker.h"
 #include "sound/TownList.h"
+#include "sound/VoiceOptions.h"
 
-#include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
-// The options' speed and volume on the voice's own scales.
-fb::VoiceSettings voiceOf(const fb::OwnOptions &options)
+// The voice of the options file, with this run's engine and voice file.
+fb::VoiceSettings voiceOf(const fb::tool::CommandParser &parser)
 {
-    fb::VoiceSettings voice;
-    voice.rate
-        = std::clamp(static_cast<int>(std::lround(voice.rate * options.SpeechSpeed)), 80, 450);
-    voice.volume = options.SpeechVolume;
+    const fb::OwnOptionsFile own = fb::ReadOwnOptionsFile(fb::tool::OwnOptionsPathOf(parser));
+    for (const std::string &message : own.Messages)
+        std::cerr << message << "\n";
+    fb::VoiceSettings voice = fb::VoiceFromOptions(own.Options);
+    if (parser.Take("engine", voice.engine) && voice.engine != "openjtalk"
+        && voice.engine != "espeak")
+        throw std::invalid_argument("--engine must be openjtalk or espeak");
+    parser.Take("voice", voice.voiceFile);
     return voice;
 }
 
@@ -50,8 +54,8 @@ bool writeWav(const std::string &path, const fb::PcmBuffer &pcm)
 
 // The readings file's entries after the towns of the cities asked for and of its own "# city:"
 // lines, as the simulator reads them; false when the file cannot be read.
-bool loadReadings(fb::JapaneseReader &reader, const std::string &path, bool withFile,
-                  std::vector<std::string> cities)
+bool loadReadings(const std::string &path, bool withFile, std::vector<std::string> cities,
+                  std::vector<fb::SpokenReading> &readings)
 {
     fb::ReadingsFileContent content;
     if (withFile) {
@@ -69,11 +73,10 @@ bool loadReadings(fb::JapaneseReader &reader, const std::string &path, bool with
         cities.insert(cities.end(), content.cities.begin(), content.cities.end());
     }
     std::vector<std::string> unknown;
-    std::vector<fb::SpokenReading> readings = fb::TownReadingsOf(cities, &unknown);
+    readings = fb::TownReadingsOf(cities, &unknown);
     for (const std::string &city : unknown)
         std::cerr << "fbtool say: the town list holds no city " << city << "\n";
     readings.insert(readings.end(), content.entries.begin(), content.entries.end());
-    reader.SetReadings(readings);
     return true;
 }
 
@@ -89,9 +92,17 @@ std::vector<std::string> citiesOf(const std::string &option)
     return cities;
 }
 
-// One reading a line of the file ("-": standard input), as fast as the reader reads.
-int readLines(fb::JapaneseReader &reader, const std::string &path)
+// One reading a line of the file ("-": standard input), as fast as the reader reads: the
+// program's own reading, which espeak-ng is given and which decides what Open JTalk is given.
+int readLines(const std::vector<fb::SpokenReading> &readings, const std::string &path)
 {
+    std::string error;
+    auto reader = fb::JapaneseReader::create(error, fb::FindUserDictionary());
+    if (!reader) {
+        std::cerr << "fbtool say: " << error << "\n";
+        return 1;
+    }
+    reader->SetReadings(readings);
     std::ifstream file;
     if (path != "-") {
         file.open(path, std::ios::binary);
@@ -105,7 +116,7 @@ int readLines(fb::JapaneseReader &reader, const std::string &path)
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        out += reader.Read(line) + "\n";
+        out += reader->Read(line) + "\n";
         if (out.size() > 1 << 16) {
             std::cout << out;
             out.clear();
@@ -115,21 +126,55 @@ int readLines(fb::JapaneseReader &reader, const std::string &path)
     return in.bad() || !std::cout ? 1 : 0;
 }
 
-int run(const std::vector<std::string> &given)
+// The text as the tape speaks it: the reading printed is what the voice heard in it.
+int say(const std::string &text, const fb::VoiceSettings &voice,
+        const std::vector<fb::SpokenReading> &readings, const std::string *wav)
 {
-    fb::tool::CommandParser parser("say",
-                                   "Prints how the announcement voice reads TEXT and, with --wav, "
-                                   "speaks it into a WAV file.");
+    fb::SpeechMaker::Options options;
+    options.report = [](const std::string &note) { std::cerr << "fbtool say: " << note << "\n"; };
+    fb::SpeechMaker::Installed installed;
+    std::string error;
+    std::unique_ptr<fb::SpeechMaker> maker;
+    if (fb::SpeechMaker::Check(options, installed, error))
+        maker = fb::SpeechMaker::create(options, installed, error);
+    if (!maker) {
+        std::cerr << "fbtool say: " << error << "\n";
+        return 1;
+    }
+    maker->SetReadings(readings);
+    const fb::SpeechMaker::Line line = maker->Make(text, voice, {}, {}, true);
+    std::cout << line.reading << "\n";
+    if (line.failed) {
+        std::cerr << "fbtool say: the voice could not speak the text\n";
+        return 1;
+    }
+    const fb::PcmBuffer silence {44100, 1, {}};
+    return !wav || writeWav(*wav, line.pcm ? *line.pcm : silence) ? 0 : 1;
+}
+
+void addOptions(fb::tool::CommandParser &parser)
+{
     parser.AddOption("readings", "FILE", "A readings file (表記,よみ lines) applied first.");
     parser.AddOption("city", "NAME[,NAME]",
                      "The route's city: its towns are read as the town list reads them "
                      "(as a # city: line of the readings file).");
     parser.AddOption("lines", "FILE",
-                     "Reads one text a line of FILE (- for standard input) and prints one "
-                     "reading a line, in place of TEXT.");
+                     "Reads one text a line of FILE (- for standard input) and prints the "
+                     "program's own reading of each, in place of TEXT.");
     parser.AddOption("wav", "OUT.wav", "The WAV file to write.");
+    parser.AddOption("engine", "openjtalk|espeak",
+                     "The speech engine instead of the options file's.");
+    parser.AddOption("voice", "FILE", "Open JTalk's HTS voice instead of the options file's.");
     fb::tool::AddSettingsOption(parser);
     parser.AddArgument("TEXT", "The Japanese text.");
+}
+
+int run(const std::vector<std::string> &given)
+{
+    fb::tool::CommandParser parser("say",
+                                   "Prints how the announcement voice reads TEXT and, with --wav, "
+                                   "speaks it into a WAV file.");
+    addOptions(parser);
     if (!parser.Parse(given))
         return 0;
     std::string wav, readingsPath, city, lines;
@@ -139,43 +184,32 @@ int run(const std::vector<std::string> &given)
     const bool withWav = parser.Take("wav", wav);
     const std::vector<std::string> args = parser.Arguments();
     if (args.size() != (withLines ? 0u : 1u) || (withLines && withWav)) {
-        std::cerr << "usage: fbtool say TEXT [--readings FILE] [--city NAME] [--settings FILE] "
-                     "[--wav OUT.wav]\n"
+        std::cerr << "usage: fbtool say TEXT [--readings FILE] [--city NAME] [--engine E] "
+                     "[--voice FILE] [--settings FILE] [--wav OUT.wav]\n"
                      "       fbtool say --lines FILE|- [--readings FILE] [--city NAME]\n";
         return 2;
     }
-    const fb::OwnOptionsFile own = fb::ReadOwnOptionsFile(fb::tool::OwnOptionsPathOf(parser));
-    for (const std::string &message : own.Messages)
-        std::cerr << message << "\n";
+    const fb::VoiceSettings voice = voiceOf(parser);
     std::string error;
-    auto reader = fb::JapaneseReader::create(error, fb::FindUserDictionary());
-    auto voice = reader && withWav ? fb::EspeakVoice::create(error) : nullptr;
-    if (!reader || (withWav && !voice)) {
+    if (!voice.voiceFile.empty() && !fb::OpenJTalkVoice::Usable(voice.voiceFile, error)) {
         std::cerr << "fbtool say: " << error << "\n";
         return 1;
     }
-    if (!loadReadings(*reader, readingsPath, withReadings, citiesOf(city)))
+    std::vector<fb::SpokenReading> readings;
+    if (!loadReadings(readingsPath, withReadings, citiesOf(city), readings))
         return 1;
     if (withLines)
-        return readLines(*reader, lines);
-    const std::string kana = reader->Read(args[0]);
-    std::cout << kana << "\n";
-    if (!withWav)
-        return 0;
-    fb::PcmBuffer pcm;
-    if (!voice->Synthesize(kana, voiceOf(own.Options), pcm)) {
-        std::cerr << "fbtool say: the voice could not speak the text\n";
-        return 1;
-    }
-    return writeWav(wav, pcm) ? 0 : 1;
+        return readLines(readings, lines);
+    return say(args[0], voice, readings, withWav ? &wav : nullptr);
 }
 
 const fb::tool::CommandRegistration reg {
     {"say",
-     "  fbtool say TEXT [--readings FILE] [--city NAME] [--settings FILE] [--wav OUT.wav]\n"
+     "  fbtool say TEXT [--readings FILE] [--city NAME] [--engine openjtalk|espeak]\n"
+     "             [--voice FILE] [--settings FILE] [--wav OUT.wav]\n"
      "                                  prints the reading of TEXT; speaks it into a WAV file\n"
      "  fbtool say --lines FILE|- [--readings FILE] [--city NAME]\n"
-     "                                  one reading a line of FILE\n",
+     "                                  the program's own reading of each line of FILE\n",
      run}};
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/InstallPaths.h"
 #include "platform/ReplacementFile.h"
 #include "settings/OwnOptionsCodec.h"
+#include "sound/OpenJTalkVoice.h"
 #include "video/ProgressBar.h"
 #include "video/TripRecorder.h"
 #include "video/VirtualClock.h"
@@ -108,6 +109,9 @@ void addOptions(fb::tool::CommandParser &parser)
     parser.AddOption("settings", "FILE",
                      "The simulator's settings file, with the options of our own beside it "
                      "(the simulator's own by default).");
+    parser.AddOption("engine", "openjtalk|espeak",
+                     "The speech engine instead of the options file's.");
+    parser.AddOption("voice", "FILE", "Open JTalk's HTS voice instead of the options file's.");
     parser.AddOption("to", "ROW", "Ends at this row, before the last stop.");
     parser.AddOption("dwell", "SECONDS", "How long the bus holds at each stop (5).");
     parser.AddFlag("late-night", "Ticks 深夜料金 first: the fares doubled.");
@@ -165,6 +169,10 @@ fb::TripOptions parse(const fb::tool::CommandParser &parser)
         o.settingsPath = defaultSettings();
         o.ownOptionsPath = fb::OwnOptionsPath(fb::SimulatorSettingsFile());
     }
+    if (parser.Take("engine", o.speechEngine) && o.speechEngine != "openjtalk"
+        && o.speechEngine != "espeak")
+        throw std::invalid_argument("--engine must be openjtalk or espeak");
+    parser.Take("voice", o.voiceFile);
     if (parser.Take("to", value))
         o.toRow = WholeNumberOption("--to", value, 1, 301);
     if (parser.Take("dwell", value))
@@ -212,6 +220,11 @@ int record(fb::TripOptions options)
         std::cerr << "fbtool video: cannot read " << options.settingsPath << "\n";
         return 1;
     }
+    std::string unusable;
+    if (!options.voiceFile.empty() && !fb::OpenJTalkVoice::Usable(options.voiceFile, unusable)) {
+        std::cerr << "fbtool video: " << unusable << "\n";
+        return 1;
+    }
     qInstallMessageHandler(quietQt);
     const fb::tool::OffscreenApp app;
     const StopOnSignals stopping;
@@ -256,7 +269,8 @@ int run(const std::vector<std::string> &args)
 const fb::tool::CommandRegistration reg {
     {"video",
      "  fbtool video --data DIR --route R --section S --out FILE.mp4|FILE.webm\n"
-     "        [--tape-data DIR] [--settings FILE] [--to ROW] [--dwell SECONDS]\n"
+     "        [--tape-data DIR] [--settings FILE] [--engine openjtalk|espeak]\n"
+     "        [--voice FILE] [--to ROW] [--dwell SECONDS]\n"
      "        [--late-night] [--scale 1-4] [--fps N] [--start-time HH:MM]\n"
      "        [--date YYYY-MM-DD] [--with-panel] [--chroma 420|444]\n"
      "        a trip recorded as a video\n",
