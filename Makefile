@@ -16,7 +16,7 @@ PACKAGES := cmake g++ make pkg-config \
     libsdl2-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont \
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev \
     libmecab-dev mecab-ipadic mecab-ipadic-utf8 mecab-utils open-jtalk-mecab-naist-jdic \
-    libespeak-ng-dev espeak-ng-data \
+    open-jtalk libhtsengine1 libespeak-ng-dev espeak-ng-data \
     libzint-dev libzip-dev fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho \
     qt6-translations-l10n help2man \
     libgtest-dev libgmock-dev libbenchmark-dev sox lame clang-format xvfb libx11-dev \

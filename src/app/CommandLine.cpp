@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "sound/VoiceFiles.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -206,7 +208,9 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
         return answer(0, usage());
     if (parser.isSet(QStringLiteral("version")))
-        return answer(0, QStringLiteral("fareboard ") + QStringLiteral(FB_VERSION) + u'\n');
+        return answer(0,
+                      QStringLiteral("fareboard ") + QStringLiteral(FB_VERSION) + u'\n'
+                          + QString::fromUtf8(VoiceCredit));
     if (!parser.positionalArguments().isEmpty())
         return mistake(
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));

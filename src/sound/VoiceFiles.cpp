@@ -12,6 +12,10 @@ namespace fs = std::filesystem;
 
 const char *const OpenJTalkDictionaryDir = "/var/lib/mecab/dic/open-jtalk/naist-jdic";
 const char *const SystemVoiceDir = "/usr/share/hts-voice";
+const char *const VoiceCredit
+    = "The announcements are spoken by Open JTalk with the HTS voice \"Mei\" (normal) of the\n"
+      "MMDAgent project, Copyright (c) 2009-2013 Nagoya Institute of Technology, under the\n"
+      "Creative Commons Attribution 3.0 licence (share/fareboard/voices/mei/LICENSE.txt).\n";
 
 namespace {
 

@@ -10,6 +10,9 @@ extern const char *const OpenJTalkDictionaryDir;
 // The folder of the voices that Debian's hts-voice packages install.
 extern const char *const SystemVoiceDir;
 
+// The attribution the shipped voice's licence asks for, in lines ended by '\n'.
+extern const char *const VoiceCredit;
+
 // The voice shipped with the program: share/fareboard/voices/mei/mei_normal.htsvoice under the
 // executable's folder or one of the three folders above it; "" when it is not there.
 std::string FindShippedVoice();

@@ -27,7 +27,9 @@ TEST(CommandLine, HelpAndVersionAnswerAndEnd)
     EXPECT_TRUE(help.text.contains(QStringLiteral("--fullscreen")));
     const CommandLine version = parse({QStringLiteral("--version")});
     EXPECT_EQ(version.exitStatus, 0);
-    EXPECT_EQ(version.text, QStringLiteral("fareboard " FB_VERSION "\n"));
+    EXPECT_TRUE(version.text.startsWith(QStringLiteral("fareboard " FB_VERSION "\n")))
+        << version.text.toStdString();
+    EXPECT_TRUE(version.text.contains(QStringLiteral("\"Mei\"")));
 }
 
 TEST(CommandLine, ReadsEveryOptionAndLeavesQtItsOwn)

@@ -19,7 +19,9 @@ foreach(file bin/fareboard bin/fbtool
              share/icons/hicolor/256x256/apps/fareboard.png
              share/man/man1/fareboard.1 share/man/man1/fbtool.1
              share/doc/fareboard/guide.md share/doc/fareboard/board-still.png
-             share/doc/fareboard/ticket-format.md share/doc/fareboard/ticket-plain.png)
+             share/doc/fareboard/ticket-format.md share/doc/fareboard/ticket-plain.png
+             share/fareboard/voices/mei/mei_normal.htsvoice
+             share/fareboard/voices/mei/LICENSE.txt)
     if(NOT EXISTS ${root}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
@@ -51,7 +53,9 @@ endif()
 foreach(program fbtool fareboard)
     execute_process(COMMAND ${root}/bin/${program} --version
                     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT status EQUAL 0 OR NOT out STREQUAL "${program} ${VERSION}\n")
+    # Its first line; fareboard's further lines credit the shipped voice.
+    string(REGEX REPLACE "\n.*" "\n" first "${out}")
+    if(NOT status EQUAL 0 OR NOT first STREQUAL "${program} ${VERSION}\n")
         message(FATAL_ERROR "installed ${program} --version gave ${status}: '${out}' ${err}")
     endif()
 endforeach()
