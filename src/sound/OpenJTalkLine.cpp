@@ -103,7 +103,10 @@ bool OpenJTalkLine::Make(const std::vector<Utterance> &utterances, PcmBuffer &wh
             arrived.notify_all();
         }
     };
-    for (size_t i = 0; i < std::min(Parallel(), utterances.size()); ++i)
+    // A line that starts as soon as its first utterance is made makes that one alone first,
+    // so that the others take nothing from it; they have its length to be made.
+    const size_t runCount = std::min(Parallel(), utterances.size());
+    for (size_t i = 0; i < (piece ? std::min<size_t>(1, runCount) : runCount); ++i)
         runs.threads.emplace_back(run);
     bool first = true;
     for (size_t i = 0; i < utterances.size(); ++i) {
@@ -111,6 +114,8 @@ bool OpenJTalkLine::Make(const std::vector<Utterance> &utterances, PcmBuffer &wh
         arrived.wait(lock, [&] { return made[i].done; });
         const Made done = std::move(made[i]);
         lock.unlock();
+        while (runs.threads.size() < runCount)
+            runs.threads.emplace_back(run);
         if (!done.result.spoken) {
             problem = done.result.problem;
             return false;
