@@ -198,7 +198,7 @@ TEST_F(FakeOpenJTalk, TheProgramsOwnReadingsReachItAsKatakana)
         texts.push_back(run.substr(run.rfind('|') + 1));
     std::sort(texts.begin(), texts.end()); // made at once, in any order
     EXPECT_EQ(texts,
-              (std::vector<std::string> {"お知らせください", "オオリノカタは",
+              (std::vector<std::string> {"お知らせください", "オーリノカタは",
                                          "次はアオバハラ駅前サンチョウメです"}));
 }
 
