@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace fb {
@@ -72,6 +73,103 @@ bool digitsOnly(const QString &text)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     return digits.match(text).hasMatch();
+}
+
+// The trip player's options.
+struct PlayOptions
+{
+    QCommandLineOption play {QStringLiteral("play"),
+                             QStringLiteral("Play the route of --route and --section (or the one "
+                                            "entered on the panel) by itself: at every stop a "
+                                            "dwell, then 送り; P pauses and resumes it.")};
+    QCommandLineOption dwell {QStringLiteral("dwell"),
+                              QStringLiteral("With --play: seconds at each stop (5)."),
+                              QStringLiteral("SEC"), QStringLiteral("5")};
+    QCommandLineOption timetable {
+        QStringLiteral("timetable"),
+        QStringLiteral("With --play: the stays are the timetable's minutes between two stops, "
+                       "from --minutes-column.")};
+    QCommandLineOption minutesColumn {
+        QStringLiteral("minutes-column"),
+        QStringLiteral("The data column of the timetable's minutes, 41 to 150."),
+        QStringLiteral("C")};
+    QCommandLineOption speed {QStringLiteral("speed"),
+                              QStringLiteral("With --timetable: X times as fast (1)."),
+                              QStringLiteral("X"), QStringLiteral("1")};
+    QCommandLineOption loop {QStringLiteral("loop"),
+                             QStringLiteral("With --play: after the last stop and a dwell, set "
+                                            "the route again, for ever.")};
+    QCommandLineOption to {QStringLiteral("to"),
+                           QStringLiteral("With --play: end at this row, before the last stop."),
+                           QStringLiteral("ROW")};
+    QCommandLineOption startTime {
+        QStringLiteral("start-time"),
+        QStringLiteral("The clock that the ticket preview and the information digits read "
+                       "starts at HH:MM today."),
+        QStringLiteral("HH:MM")};
+
+    void AddTo(QCommandLineParser &parser) const
+    {
+        parser.addOptions({play, dwell, timetable, minutesColumn, speed, loop, to, startTime});
+    }
+    // Fills o from the parser; the mistake, when there is one.
+    std::optional<QString> Read(const QCommandLineParser &parser, ProgramOptions &o) const;
+};
+
+std::optional<LocalTime> timeOfDay(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^([0-9]{2}):([0-9]{2})$"));
+    const QRegularExpressionMatch match = shape.match(text);
+    if (!match.hasMatch() || match.captured(1).toInt() > 23 || match.captured(2).toInt() > 59)
+        return std::nullopt;
+    LocalTime t = SystemClock().Now();
+    t.hour = match.captured(1).toInt();
+    t.minute = match.captured(2).toInt();
+    t.second = 0;
+    return t;
+}
+
+std::optional<QString> PlayOptions::Read(const QCommandLineParser &parser, ProgramOptions &o) const
+{
+    o.play = parser.isSet(play);
+    for (const QCommandLineOption *option :
+         {&dwell, &timetable, &minutesColumn, &speed, &loop, &to}) {
+        if (!o.play && parser.isSet(*option))
+            return QStringLiteral("--%1 goes with --play").arg(option->names().first());
+    }
+    TripPlan &trip = o.trip;
+    bool number = false;
+    const double seconds = parser.value(dwell).toDouble(&number);
+    if (!number || !(seconds >= 0 && seconds <= 3600))
+        return QStringLiteral("--dwell takes seconds from 0 to 3600, not '%1'")
+            .arg(parser.value(dwell));
+    trip.dwell = std::chrono::milliseconds(std::llround(seconds * 1000));
+    if (parser.isSet(timetable) != parser.isSet(minutesColumn))
+        return QStringLiteral("--timetable goes with --minutes-column C");
+    if (parser.isSet(minutesColumn)) {
+        trip.minutesColumn = parser.value(minutesColumn).toInt(&number);
+        if (!number || trip.minutesColumn < 41 || trip.minutesColumn > 150)
+            return QStringLiteral("--minutes-column takes 41 to 150, not '%1'")
+                .arg(parser.value(minutesColumn));
+    }
+    trip.speed = parser.value(speed).toDouble(&number);
+    if (!number || !(trip.speed >= 0.01 && trip.speed <= 1000))
+        return QStringLiteral("--speed takes 0.01 to 1000, not '%1'").arg(parser.value(speed));
+    if (parser.isSet(speed) && !parser.isSet(timetable))
+        return QStringLiteral("--speed goes with --timetable");
+    trip.loop = parser.isSet(loop);
+    if (parser.isSet(to)) {
+        trip.toRow = parser.value(to).toInt(&number);
+        if (!number || trip.toRow < 1 || trip.toRow > 301)
+            return QStringLiteral("--to takes a row from 1 to 301, not '%1'").arg(parser.value(to));
+    }
+    if (parser.isSet(startTime)) {
+        o.startTime = timeOfDay(parser.value(startTime));
+        if (!o.startTime)
+            return QStringLiteral("--start-time takes HH:MM from 00:00 to 23:59, not '%1'")
+                .arg(parser.value(startTime));
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -190,6 +288,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     parser.addVersionOption();
     const ProgramOptionSet set;
     parser.addOptions(set.all());
+    const PlayOptions playOptions;
+    playOptions.AddTo(parser);
 
     // Named fareboard however the executable was called.
     const QString called = QCoreApplication::arguments().value(0);
@@ -221,6 +321,11 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!wrong.isEmpty())
             return mistake(wrong);
     }
+    ProgramOptions &o = line.options;
+    if (const std::optional<QString> wrong = playOptions.Read(parser, o))
+        return mistake(*wrong);
+    o.trip.route = o.route.toStdString();
+    o.trip.section = o.section.toStdString();
     return line;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/TripDriver.h"
 #include "controls/BoardLook.h"
+#include "platform/Clock.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +24,9 @@ struct ProgramOptions
     bool noSound = false;
     bool control = false; // listen for commands on a local socket
     QString controlSocket; // where; empty: fareboard.sock in the user's runtime folder
+    bool play = false; // the trip player drives the route by itself
+    TripPlan trip; // what it plays: --route and --section, --to, the stays, --loop
+    std::optional<LocalTime> startTime; // the time of day at start-up; none: the machine's
 };
 
 // The command line read: the options of a run, or an answer to print and an exit status

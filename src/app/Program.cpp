@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "app/InstallPaths.h"
+#include "app/TripPlayer.h"
 #include "board/Form1.h"
 #include "board/ScaledBoard.h"
 #include "panel/PanelKeys.h"
@@ -8,6 +9,7 @@
 #include "panel/frmCtl.h"
 #include "platform/ExecutablePath.h"
 #include "settings/SampleSettings.h"
+#include "route/RouteOperation.h"
 #include "sound/SilentAudioOut.h"
 
 #include <QDir>
@@ -39,6 +41,10 @@ Program::Program(ProgramOptions options, SessionSeams seams)
         seams.audioOut = m_silence.get();
     }
     m_installedSample = InstalledSampleFolder(ExecutableDir());
+    if (m_options.startTime && !seams.clock) {
+        m_shiftedClock = std::make_unique<ShiftedClock>(*m_options.startTime);
+        seams.clock = m_shiftedClock.get();
+    }
     if (!m_options.settingsFile.isEmpty())
         seams.iniPath = m_options.settingsFile.toStdString();
     else if (seams.iniPath.empty())
@@ -49,6 +55,7 @@ Program::Program(ProgramOptions options, SessionSeams seams)
     // it is not there yet.
     m_settingsLock = std::make_unique<FileLock>(seams.iniPath + ".lock");
     m_session = std::make_unique<Session>(seams);
+    makePlayer(seams.clock ? *seams.clock : m_clock);
 
     // Made before the start-up shows the board, which then stays off the screen.
     if (m_options.scale > 1 || m_options.fullScreen) {
@@ -65,13 +72,29 @@ Program::Program(ProgramOptions options, SessionSeams seams)
     for (QWidget *window :
          {static_cast<QWidget *>(&m_session->Panel()), static_cast<QWidget *>(&m_session->Board()),
           static_cast<QWidget *>(m_enlarged.get())}) {
-        if (window)
+        if (window) {
             QObject::connect(new QShortcut(QKeySequence(Qt::Key_F12), window),
                              &QShortcut::activated, window, [this] { togglePanel(); });
+            QObject::connect(new QShortcut(QKeySequence(Qt::Key_P), window), &QShortcut::activated,
+                             window, [this] { m_player->TogglePause(); });
+        }
     }
 }
 
-Program::~Program() = default;
+void Program::makePlayer(const Clock &clock)
+{
+    m_playerTimer.setSingleShot(true);
+    m_player = std::make_unique<TripPlayer>(
+        *m_session, clock, [this](std::chrono::milliseconds after) { m_playerTimer.start(after); },
+        [](const std::string &line) { std::fprintf(stderr, "fareboard: %s\n", line.c_str()); });
+    QObject::connect(&m_playerTimer, &QTimer::timeout, [this] { m_player->Poll(); });
+    m_playerListener = m_session->Operation().AddBoardChanged([this] { m_player->BoardChanged(); });
+}
+
+Program::~Program()
+{
+    m_session->Operation().RemoveBoardChanged(m_playerListener);
+}
 
 void Program::Start()
 {
@@ -98,7 +121,9 @@ void Program::Start()
             m_session->Panel().Placement().PlaceClearOfEnlargedBoard();
         }
     }
-    if (!m_options.route.isEmpty())
+    if (m_options.play)
+        QTimer::singleShot(0, &m_session->Panel(), [this] { m_player->Play(m_options.trip); });
+    else if (!m_options.route.isEmpty())
         QTimer::singleShot(0, &m_session->Panel(), [this] { typeRoute(); });
 }
 

@@ -7,13 +7,16 @@
 
 #include <QRect>
 
+#include <QTimer>
 #include <functional>
+
 #include <memory>
 
 namespace fb {
 
 class ScaledBoard;
 class SilentAudioOut;
+class TripPlayer;
 
 // The running program as its command line asks: the session with its settings file and its
 // sound, the data folders, the board enlarged or on the whole screen, and a route typed in.
@@ -41,10 +44,13 @@ public:
     Session &Running() { return *m_session; }
     // The enlarged board, when the options ask for one.
     ScaledBoard *Enlarged() { return m_enlarged.get(); }
+    // The trip player, which plays when the options or the control channel ask.
+    TripPlayer &Player() { return *m_player; }
 
 private:
     void typeRoute();
     void useInstalledSample(bool firstStart);
+    void makePlayer(const Clock &clock);
     // Lowers the enlarged board's scale to the largest its screen holds and keeps it there.
     void fitEnlargedBoard();
     void togglePanel();
@@ -55,9 +61,13 @@ private:
     SystemClock m_clock;
     // Held while the program runs, over the settings file and the options beside it.
     std::unique_ptr<FileLock> m_settingsLock;
+    std::unique_ptr<ShiftedClock> m_shiftedClock;
     std::unique_ptr<SilentAudioOut> m_silence;
     std::unique_ptr<Session> m_session;
     std::unique_ptr<ScaledBoard> m_enlarged;
+    QTimer m_playerTimer;
+    std::unique_ptr<TripPlayer> m_player;
+    int m_playerListener = 0;
     std::function<QRect(const QPoint &)> m_screenArea;
     std::string m_installedSample;
 };

@@ -17,13 +17,13 @@ RemoteChannel::RemoteChannel(Session &session, MakeListener makeListener)
     , m_server(makeListener ? makeListener(m_panel, m_loadError)
                             : LoadRemoteListener(m_panel, m_loadError))
 {
-    session.Operation().SetBoardChanged([this] { broadcast(); });
+    m_boardListener = session.Operation().AddBoardChanged([this] { broadcast(); });
     connect(session.Panel().Check2, &QCheckBox::toggled, this, &RemoteChannel::broadcast);
 }
 
 RemoteChannel::~RemoteChannel()
 {
-    m_session.Operation().SetBoardChanged({});
+    m_session.Operation().RemoveBoardChanged(m_boardListener);
 }
 
 QString RemoteChannel::Listen(const QString &path)

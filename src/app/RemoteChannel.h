@@ -42,6 +42,7 @@ private:
     PanelRemote m_panel;
     QString m_loadError;
     std::unique_ptr<RemoteListener> m_server;
+    int m_boardListener = 0;
 };
 
 } // namespace fb

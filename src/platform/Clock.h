@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace fb {
@@ -33,6 +34,26 @@ public:
     LocalTime Now() const override;
     std::chrono::microseconds Monotonic() const override;
 };
+
+// The machine's steady clock, its time of day counting on from a start given at construction.
+class ShiftedClock : public Clock
+{
+public:
+    explicit ShiftedClock(LocalTime start);
+    LocalTime Now() const override;
+    std::chrono::microseconds Monotonic() const override { return m_steady.Monotonic(); }
+
+private:
+    SystemClock m_steady;
+    LocalTime m_start;
+    std::chrono::microseconds m_started;
+};
+
+// start and then elapsed: the days, months and years rolled over.
+LocalTime LaterBy(const LocalTime &start, std::chrono::microseconds elapsed);
+// Days since 1970-01-01 of a civil date, and back; valid for any Gregorian date.
+int64_t DaysFromCivil(int year, int month, int day);
+void CivilFromDays(int64_t days, int &year, int &month, int &day);
 
 } // namespace fb
 

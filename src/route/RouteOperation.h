@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fb {
 
@@ -51,10 +53,14 @@ public:
     void Check1_Click(bool checked);
 
     const std::string &RouteSetDate() const { return m_routeSetDate; }
+    // Whether the last route setting took its fare data file: the route is set.
+    bool RouteTaken() const { return m_routeTaken; }
 
     // Called when the outermost route setting, refresh, step or display clear returns, once it
     // has touched the board (a step at either end does not).
-    void SetBoardChanged(std::function<void()> listener) { m_boardChanged = std::move(listener); }
+    // Returns the number that RemoveBoardChanged takes.
+    int AddBoardChanged(std::function<void()> listener);
+    void RemoveBoardChanged(int id);
 
 private:
     // Marks an operation as running for as long as it lives.
@@ -79,7 +85,9 @@ private:
 
     RouteOperationDeps m_deps;
     std::string m_routeSetDate;
-    std::function<void()> m_boardChanged;
+    bool m_routeTaken = false;
+    std::vector<std::pair<int, std::function<void()>>> m_boardChanged;
+    int m_lastListener = 0;
     int m_depth = 0;
     bool m_touched = false;
 };

@@ -25,6 +25,7 @@ void RouteOperation::Command1_Click(int16_t index)
     const Running running(*this, true);
     Settings &s = m_deps.settings;
     RouteState &route = m_deps.route;
+    m_routeTaken = false;
     try {
         const std::string fareDir = WithSeparator(s.FareDataDir);
         const std::string tapeDir = WithSeparator(s.TapeDataDir);
@@ -44,6 +45,7 @@ void RouteOperation::Command1_Click(int16_t index)
 
         m_deps.tape.LoadTape(tapeDir, routeFile);
         loadFareFile(JoinFolder(fareDir, routeFile + ".hy3"));
+        m_routeTaken = true;
         // A bus that starts further along has passed the announcements before its stop.
         m_deps.tape.PlaceForStop(static_cast<int16_t>(route.CurStop + 1));
 

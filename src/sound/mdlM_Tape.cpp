@@ -279,6 +279,15 @@ void mdlM_Tape::SpeakTape(int32_t pos)
         m_tts->Stop();
 }
 
+bool mdlM_Tape::Speaking()
+{
+    try {
+        return m_tts && m_tts->State() == 1;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 void mdlM_Tape::prepareNeighbours()
 {
     // The lines that 送り and 戻し would speak next, 送り's first, and the line of the position,

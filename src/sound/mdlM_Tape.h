@@ -49,6 +49,8 @@ public:
     int16_t GetTapeStepFlag(int32_t pos) const;
     int16_t GetTapeSoundFlag(int32_t pos) const;
     void SpeakTape(int32_t pos);
+    // Whether the engine is saying a line, or making one to say.
+    bool Speaking();
     void ReleaseTts();
 
     // The lines as loaded, for display.

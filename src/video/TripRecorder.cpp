@@ -1,6 +1,7 @@
 #include "TripRecorder.h"
 
 #include "app/Session.h"
+#include "app/TripDriver.h"
 #include "board/Form1.h"
 #include "controls/ChimeiCtl_B.h"
 #include "panel/frmCtl.h"
@@ -11,8 +12,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QListWidget>
-#include <QPushButton>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,20 +27,11 @@ constexpr std::chrono::milliseconds LongestTick {50};
 // Until a step has been measured, a press is thought to take this long to its next dwell.
 constexpr double GuessedStepSeconds = 3.0;
 
-// The keypad's keys besides the digits.
-constexpr int RouteKey = 10;
-constexpr int SectionKey = 11;
-
+// "12" for the lists' "00012", as an operator types it on the keypad.
 std::string withoutLeadingZeros(const std::string &digits)
 {
     const size_t first = digits.find_first_not_of('0');
     return first == std::string::npos ? "0" : digits.substr(first);
-}
-
-template<size_t N> void select(const std::array<QListWidget *, N> &lists, const std::string &digits)
-{
-    for (size_t i = 0; i < N; ++i)
-        lists[i]->setCurrentRow(digits.at(i) - '0');
 }
 
 } // namespace
@@ -71,6 +61,12 @@ void TripRecorder::Record()
 void TripRecorder::record()
 {
     setUp();
+    TripPlan plan;
+    plan.route = withoutLeadingZeros(m_options.route);
+    plan.section = withoutLeadingZeros(m_options.section);
+    plan.toRow = m_options.toRow;
+    plan.dwell = m_options.dwell;
+    m_driver = std::make_unique<TripDriver>(*m_session, plan);
     setRoute();
     const RouteState &route = m_session->Route();
     const int first = row();
@@ -78,7 +74,7 @@ void TripRecorder::record()
     if (last < first || last > route.StopCount)
         throw TripRefused("--to must be a stop from " + std::to_string(first) + " to "
                           + std::to_string(route.StopCount));
-    drive(last);
+    drive();
     waitForSpeech();
     expectEnd(0);
     m_waiter.Sleep(static_cast<int>(Ending.count()));
@@ -135,24 +131,9 @@ void TripRecorder::setUp()
                                                               m_options.chroma});
 }
 
-// The route entered as an operator would, so that the panel shows it as it does live: typed on
-// the keypad when that is in front ("12 - 5"), else picked in the digit lists.
 void TripRecorder::setRoute()
 {
-    frmCtl &panel = m_session->Panel();
-    if (panel.FrontEntryPanel() == 1) {
-        panel.CommandButton1_Click(RouteKey);
-        for (const char digit : withoutLeadingZeros(m_options.route))
-            panel.CommandButton1_Click(digit - '0');
-        panel.CommandButton1_Click(SectionKey);
-        for (const char digit : withoutLeadingZeros(m_options.section))
-            panel.CommandButton1_Click(digit - '0');
-        panel.Command1_Click(1);
-    } else {
-        select(panel.List2, m_options.route);
-        select(panel.List3, m_options.section);
-        panel.Command1_Click(0);
-    }
+    m_driver->DoNext([](const TripDriver::Outcome &) {});
     refuseOnMessage();
     arrived();
     const mdlM_Tape &tape = m_session->TapeModule();
@@ -160,13 +141,13 @@ void TripRecorder::setRoute()
         m_warnings.push_back("the announcements are not spoken: " + m_speech.Problem());
 }
 
-void TripRecorder::drive(int lastRow)
+void TripRecorder::drive()
 {
     double stepSeconds = GuessedStepSeconds; // from a press to the next dwell, on average
     int steps = 0;
-    while (row() < lastRow) {
-        expectEnd((lastRow - row()) * (dwellSeconds() + stepSeconds));
-        m_waiter.Sleep(static_cast<int>(m_options.dwell.count()));
+    while (m_driver->Next() == TripDriver::Move::Step) {
+        expectEnd((m_driver->LastRow() - row()) * (dwellSeconds() + stepSeconds));
+        m_waiter.Sleep(static_cast<int>(m_driver->WaitBeforeNext().count()));
         const double pressed = elapsed();
         step();
         waitForSpeech();
@@ -175,25 +156,17 @@ void TripRecorder::drive(int lastRow)
     }
 }
 
-// One press: "送り" while the tape has a line left, else "データ送り".
 void TripRecorder::step()
 {
-    frmCtl &panel = m_session->Panel();
-    const mdlM_Tape &tape = m_session->TapeModule();
     const int before = row();
-    const int32_t next = tape.GetTapePos() + 1;
-    const bool byTape = panel.cmdTapeNext->isEnabled() && next <= tape.GetTapeCount()
-        && static_cast<size_t>(next) <= tape.TapeLines().size();
-    if (byTape) {
-        m_announcement = tape.TapeLines()[static_cast<size_t>(next - 1)].Text;
-        panel.cmdTapeNext_Click();
-    } else {
-        panel.Command2_Click(1);
-    }
+    // Told when its speech starts, which may be after a chime that plays during the press.
+    m_announcement = m_driver->NextAnnouncement();
+    TripDriver::Outcome outcome;
+    m_driver->DoNext([&outcome](const TripDriver::Outcome &o) { outcome = o; });
     refuseOnMessage();
-    if (row() != before)
+    if (outcome.moved)
         arrived();
-    else if (!byTape)
+    else if (outcome.announcement.empty())
         throw TripRefused("the bus does not go on from stop " + std::to_string(before));
 }
 

@@ -19,6 +19,7 @@
 namespace fb {
 
 class Session;
+class TripDriver;
 class TripPicture;
 class VideoWriter;
 
@@ -59,7 +60,7 @@ private:
     void record();
     void setUp();
     void setRoute();
-    void drive(int lastRow);
+    void drive();
     void step();
     void waitForSpeech();
     void nextFrame();
@@ -84,6 +85,7 @@ private:
     FrameWaiter m_waiter;
     QTemporaryDir m_scratch;
     std::unique_ptr<Session> m_session;
+    std::unique_ptr<TripDriver> m_driver;
     std::unique_ptr<TripPicture> m_picture;
     std::unique_ptr<VideoWriter> m_writer;
 

@@ -24,8 +24,4 @@ private:
     std::chrono::microseconds m_elapsed {0};
 };
 
-// Days since 1970-01-01 of a civil date, and back; valid for any Gregorian date.
-int64_t DaysFromCivil(int year, int month, int day);
-void CivilFromDays(int64_t days, int &year, int &month, int &day);
-
 } // namespace fb

@@ -88,6 +88,32 @@ TEST(CommandLine, TheControlChannelOnlyWhenAskedFor)
               2);
 }
 
+TEST(CommandLine, ThePlayersOptionsMakeItsPlan)
+{
+    const CommandLine line = parse(words("--route 12 --section 3 --play --dwell 2.5 --timetable "
+                                         "--minutes-column 41 --speed 10 --loop --to 9 "
+                                         "--start-time 07:45"));
+    ASSERT_FALSE(line.exitStatus) << line.text.toStdString();
+    const ProgramOptions &o = line.options;
+    EXPECT_TRUE(o.play);
+    EXPECT_EQ(o.trip.route, "12");
+    EXPECT_EQ(o.trip.section, "3");
+    EXPECT_EQ(o.trip.dwell, std::chrono::milliseconds(2500));
+    EXPECT_EQ(o.trip.minutesColumn, 41);
+    EXPECT_EQ(o.trip.speed, 10.0);
+    EXPECT_TRUE(o.trip.loop);
+    EXPECT_EQ(o.trip.toRow, 9);
+    ASSERT_TRUE(o.startTime);
+    EXPECT_EQ(std::make_pair(o.startTime->hour, o.startTime->minute), std::make_pair(7, 45));
+
+    const CommandLine plain = parse(words("--play"));
+    ASSERT_FALSE(plain.exitStatus);
+    EXPECT_EQ(plain.options.trip.dwell, std::chrono::milliseconds(5000));
+    EXPECT_FALSE(plain.options.trip.loop || plain.options.startTime);
+    EXPECT_EQ(plain.options.trip.minutesColumn, 0);
+    EXPECT_TRUE(plain.options.trip.route.empty()) << "the entry on the panel is played";
+}
+
 TEST(CommandLine, MistakesGiveTheUsageAndStatus2)
 {
     const char *const cases[] = {
@@ -103,6 +129,17 @@ TEST(CommandLine, MistakesGiveTheUsageAndStatus2)
         "--settings /nonexistent/folder/x.in4",
         "--route",
         "--look neon",
+        "--loop",
+        "--dwell 3",
+        "--play --dwell -1",
+        "--play --dwell 3601",
+        "--play --timetable",
+        "--play --minutes-column 40 --timetable",
+        "--play --speed 2",
+        "--play --timetable --minutes-column 41 --speed 0",
+        "--play --to 0",
+        "--start-time 24:00",
+        "--start-time 7:45",
     };
     for (const char *c : cases) {
         SCOPED_TRACE(c);

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/TripPlayer.h"
 #include "board/Form1.h"
 #include "board/ScaledBoard.h"
 #include "panel/frmCtl.h"
@@ -207,6 +208,33 @@ TEST_F(ProgramTest, NoSoundOpensNoAudioDevice)
     while (SDL_WasInit(SDL_INIT_AUDIO) == 0 && waited.elapsed() < 20000)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+// --play sets the route and plays it; P on the board or the panel pauses and resumes it.
+TEST_F(ProgramTest, PlayRunsTheTripAndPPausesIt)
+{
+    ProgramOptions options;
+    options.dataDir = dataFolder();
+    options.play = true;
+    options.trip.route = "12";
+    options.trip.section = "4";
+    clock.steady = std::chrono::seconds(1); // the stay stands still
+    auto program = start(options);
+    Session &s = program->Running();
+    EXPECT_TRUE(msgBox.shown.empty());
+    EXPECT_EQ(s.Route().CurStop + 1, 4);
+    TripPlayer &player = program->Player();
+    EXPECT_TRUE(player.Playing());
+    EXPECT_EQ(player.SecondsToNextMove(), 5.0);
+    for (QWidget *window :
+         {static_cast<QWidget *>(&s.Board()), static_cast<QWidget *>(&s.Panel())}) {
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_P);
+        EXPECT_TRUE(player.Paused());
+        QTest::keyClick(window, Qt::Key_P);
+        EXPECT_TRUE(player.Playing());
+    }
 }
 
 TEST_F(ProgramTest, EnlargedBoardTakesTheKeysAndF12HidesThePanel)
