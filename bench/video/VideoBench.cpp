@@ -1,9 +1,8 @@
 // How much faster than its own length a trip video is recorded: a 10-stop route with an
 // announcement at every stop, at 30 frames a second. The reference is the video's length.
-#include "base/ShiftJis.h"
+#include "TenStopRoute.h"
+
 #include "support/BenchReport.h"
-#include "support/Hy3Builder.h"
-#include "support/TempDir.h"
 #include "video/TripRecorder.h"
 
 #include <benchmark/benchmark.h>
@@ -14,34 +13,10 @@
 
 namespace {
 
-const char *const Stops[]
-    = {"青葉原駅", "駅前通り", "郵便局前",           "本町一丁目", "本町三丁目",
-       "市役所前", "中央公園", "中央総合病院前通り", "柳町",       "柳町北"};
-
-struct TenStopRoute
-{
-    fb::test::TempDir dir;
-    TenStopRoute()
-    {
-        fb::test::Hy3Builder fares;
-        std::ofstream tape(dir.file("3tp.csv"), std::ios::binary);
-        for (int r = 1; r <= 10; ++r) {
-            std::map<int, int16_t> cells;
-            for (int i = 1; i <= r; ++i)
-                cells[i] = static_cast<int16_t>(170 + 30 * (r - i));
-            fares.stop(fb::ToCp932(Stops[r - 1]), static_cast<int16_t>(r), cells);
-            if (r > 1)
-                tape << fb::ToCp932("\"次は、" + std::string(Stops[r - 1]) + "です。\",1,0")
-                     << "\r\n";
-        }
-        fares.write(dir.file("3.hy3"));
-    }
-};
-
 void recordTrip(benchmark::State &state, fb::VideoFormat format, int scale, const char *name,
                 const char *goal)
 {
-    TenStopRoute route;
+    fb::bench::TenStopRoute route;
     fb::TripOptions options;
     options.dataDir = route.dir.path().string();
     options.tapeDataDir = options.dataDir;
