@@ -8,8 +8,8 @@
 #include "panel/PanelPlacement.h"
 #include "panel/frmCtl.h"
 #include "platform/ExecutablePath.h"
-#include "settings/SampleSettings.h"
 #include "route/RouteOperation.h"
+#include "settings/SampleSettings.h"
 #include "sound/SilentAudioOut.h"
 
 #include <QDir>
