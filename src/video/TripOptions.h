@@ -25,6 +25,8 @@ struct TripOptions
     std::string section; // the three digits of the section lists, "005"
     int toRow = 0; // 0: the last stop
     std::chrono::milliseconds dwell {5000};
+    int minutesColumn = 0; // 41..150: the stays are the timetable's, at speed; 0: the dwell
+    double speed = 1;
     bool lateNight = false;
     int scale = 1; // 1..4
     int fps = 30;

@@ -66,6 +66,8 @@ void TripRecorder::record()
     plan.section = withoutLeadingZeros(m_options.section);
     plan.toRow = m_options.toRow;
     plan.dwell = m_options.dwell;
+    plan.minutesColumn = m_options.minutesColumn;
+    plan.speed = m_options.speed;
     m_driver = std::make_unique<TripDriver>(*m_session, plan);
     setRoute();
     const RouteState &route = m_session->Route();

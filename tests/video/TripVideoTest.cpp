@@ -176,6 +176,25 @@ TEST_F(TripVideo, FromALaterSectionTheFirstAnnouncementIsOfTheNextStop)
     EXPECT_EQ(timeline.lines[2], "say\t5.000\t次は、終点です。");
 }
 
+// The stays of a timetable, as the live player takes them: the minutes to the next stop at the
+// speed asked for, the dwell where they do not go forward.
+TEST_F(TripVideo, TheTimetableGivesTheStays)
+{
+    Hy3Builder fares;
+    const int16_t minutes[] = {0, 2, 2, 5};
+    for (int r = 1; r <= 4; ++r)
+        fares.stop("S" + std::to_string(r), static_cast<int16_t>(r), {{41, minutes[r - 1]}});
+    fares.write(dir.file("7.hy3"));
+    TripOptions options = TripOf(dir, dir.file("trip.mp4"), "001");
+    options.minutesColumn = 41;
+    options.speed = 60;
+    options.dwell = std::chrono::milliseconds(1000);
+    const Timeline timeline = Record(options);
+    EXPECT_EQ(timeline.lines,
+              (std::vector<std::string> {"3.000\t1\tS1", "5.000\t2\tS2", "6.000\t3\tS3",
+                                         "9.000\t4\tS4"}));
+}
+
 // At 5 frames a second the scroll still runs on its own ticks between the frames: every frame
 // shows the long name where the board scrolls it by that time, through the start pause and
 // on the move.

@@ -114,6 +114,13 @@ void addOptions(fb::tool::CommandParser &parser)
     parser.AddOption("voice", "FILE", "Open JTalk's HTS voice instead of the options file's.");
     parser.AddOption("to", "ROW", "Ends at this row, before the last stop.");
     parser.AddOption("dwell", "SECONDS", "How long the bus holds at each stop (5).");
+    parser.AddFlag("timetable",
+                   "Holds each stop for the timetable's minutes to the next, from "
+                   "--minutes-column; the dwell where they do not go forward.");
+    parser.AddOption("minutes-column", "C",
+                     "The data column of the timetable's minutes, 41 to "
+                     "150.");
+    parser.AddOption("speed", "X", "With --timetable: X times as fast (1).");
     parser.AddFlag("late-night", "Ticks 深夜料金 first: the fares doubled.");
     parser.AddOption("scale", "1-4", "Records the board at N times its size.");
     parser.AddOption("fps", "N", "The frame rate, 1 to 120 (30).");
@@ -155,6 +162,21 @@ void takeRequired(fb::TripOptions &o, const fb::tool::CommandParser &parser)
     o.format = *format;
 }
 
+void takeTimetable(fb::TripOptions &o, const fb::tool::CommandParser &parser)
+{
+    std::string value;
+    const bool column = parser.Take("minutes-column", value);
+    if (parser.IsSet("timetable") != column)
+        throw std::invalid_argument("--timetable goes with --minutes-column C");
+    if (column)
+        o.minutesColumn = fb::tool::WholeNumberOption("--minutes-column", value, 41, 150);
+    if (parser.Take("speed", value)) {
+        if (!column)
+            throw std::invalid_argument("--speed goes with --timetable");
+        o.speed = fb::tool::RealNumberOption("--speed", value, 0.01, 1000);
+    }
+}
+
 fb::TripOptions parse(const fb::tool::CommandParser &parser)
 {
     using fb::tool::WholeNumberOption;
@@ -178,6 +200,7 @@ fb::TripOptions parse(const fb::tool::CommandParser &parser)
     if (parser.Take("dwell", value))
         o.dwell = std::chrono::milliseconds(static_cast<int64_t>(
             fb::tool::RealNumberOption("--dwell", value, 0, 3600, "seconds") * 1000 + 0.5));
+    takeTimetable(o, parser);
     o.lateNight = parser.IsSet("late-night");
     if (parser.Take("scale", value))
         o.scale = WholeNumberOption("--scale", value, 1, 4);
@@ -271,6 +294,7 @@ const fb::tool::CommandRegistration reg {
      "  fbtool video --data DIR --route R --section S --out FILE.mp4|FILE.webm\n"
      "        [--tape-data DIR] [--settings FILE] [--engine openjtalk|espeak]\n"
      "        [--voice FILE] [--to ROW] [--dwell SECONDS]\n"
+     "        [--timetable --minutes-column C [--speed X]]\n"
      "        [--late-night] [--scale 1-4] [--fps N] [--start-time HH:MM]\n"
      "        [--date YYYY-MM-DD] [--with-panel] [--chroma 420|444]\n"
      "        a trip recorded as a video\n",
