@@ -196,11 +196,15 @@ bool madeAhead(const char *engineName, Latencies &out)
             out.onsets.push_back(sink.FirstAbove(pressed, 1e-3f) - pressed);
             out.handedOver.push_back(sink.mixer.startedAt - pressed);
         }
-        // The next 送り comes at the next stop, by when the worker has made what it makes
+        // The next 送り comes at the next stop, by when the worker has made the next line
         // ahead; on a busy machine that can take longer than a short pause.
-        if (engine == nullptr || !engine->WaitUntilIdle(std::chrono::seconds(10))) {
-            std::fprintf(stderr, "the speech worker did not become idle\n");
-            return false;
+        const auto giveUp = Clock::now() + std::chrono::seconds(10);
+        while (run < Runs && engine && !engine->Prepared(line(Stops[run + 1]))) {
+            if (Clock::now() > giveUp) {
+                std::fprintf(stderr, "the speech worker did not make the next line\n");
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

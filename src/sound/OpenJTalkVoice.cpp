@@ -45,17 +45,19 @@ bool loud(float s)
     return s > SilenceLevel || s < -SilenceLevel;
 }
 
-// Keeps 2 ms before the first sound, so that its soft onset stays whole, and 20 ms after the
-// last, for its decay.
+// Keeps 2 ms before the first clear sound (above -40 dBFS), faded in, so that a line starts at
+// once: the voice breathes in some 8 ms below it first. After the last sound 20 ms are kept,
+// for its decay.
 void trimSilence(PcmBuffer &pcm)
 {
     auto &s = pcm.samples;
-    const auto first = std::find_if(s.begin(), s.end(), loud);
-    if (first == s.end()) {
+    const auto last = std::find_if(s.rbegin(), s.rend(), loud).base();
+    const auto first
+        = std::find_if(s.begin(), last, [](float v) { return v > 1e-2f || v < -1e-2f; });
+    if (first == last) {
         s.clear();
         return;
     }
-    const auto last = std::find_if(s.rbegin(), s.rend(), loud).base();
     const std::ptrdiff_t lead = pcm.sampleRate / 500;
     const std::ptrdiff_t tail = pcm.sampleRate / 50;
     const std::ptrdiff_t begin = std::max<std::ptrdiff_t>(0, (first - s.begin()) - lead);
@@ -63,6 +65,9 @@ void trimSilence(PcmBuffer &pcm)
         = std::min<std::ptrdiff_t>(std::ptrdiff_t(s.size()), (last - s.begin()) + tail);
     s.erase(s.begin() + end, s.end());
     s.erase(s.begin(), s.begin() + begin);
+    const std::ptrdiff_t fade = std::min<std::ptrdiff_t>(lead, std::ptrdiff_t(s.size()));
+    for (std::ptrdiff_t i = 0; i < fade; ++i)
+        s[size_t(i)] *= static_cast<float>(i) / static_cast<float>(fade);
 }
 
 std::vector<std::string> fields(const std::string &line)
