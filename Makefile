@@ -10,22 +10,24 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-# Everything the build, the tests and the program need at run time.
+# What the programs need while they run beyond the libraries they link: one list, which the
+# package's Depends takes too.
+RUN_PACKAGES := $(shell sed -e 's/\#.*//' dist/run-packages)
+# Everything the build, the tests, the package and the program need.
 PACKAGES := cmake g++ make pkg-config \
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev \
-    libsdl2-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont \
+    qt6-base-dev qt6-base-dev-tools libgl-dev \
+    libsdl2-dev libsndfile1-dev libfluidsynth-dev \
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev \
-    libmecab-dev mecab-ipadic mecab-ipadic-utf8 mecab-utils open-jtalk-mecab-naist-jdic \
-    open-jtalk libhtsengine1 libespeak-ng-dev espeak-ng-data \
-    libzint-dev libzip-dev fonts-dseg fonts-ipafont-gothic fonts-ipafont-mincho \
-    qt6-translations-l10n help2man \
+    libmecab-dev mecab-ipadic mecab-utils libespeak-ng-dev \
+    libzint-dev libzip-dev help2man \
     libgtest-dev libgmock-dev libbenchmark-dev sox lame clang-format xvfb libx11-dev \
-    libxcb1-dev libfontconfig-dev clang libclang-rt-14-dev
+    libxcb1-dev libfontconfig-dev clang libclang-rt-14-dev dpkg-dev lintian \
+    $(RUN_PACKAGES)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: all deps build run test bench install fuzz check-sanitize format clean
+.PHONY: all deps build run test bench install deb fuzz check-sanitize format clean
 
 all: build
 
@@ -56,6 +58,13 @@ test: build
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# The Debian package, $(BUILD_DIR)/package/fareboard_<version>_amd64.deb, checked by lintian.
+deb: build
+	rm -rf $(BUILD_DIR)/package
+	cd $(BUILD_DIR) && cpack -G DEB -B package
+	lintian --fail-on error $(BUILD_DIR)/package/fareboard_*.deb
+	@ls $(BUILD_DIR)/package/fareboard_*.deb
 
 # Every benchmark, then one table of their headline figures and the goals set for them.
 BENCH_RESULTS = $(abspath $(BUILD_DIR))/bench/results.tsv

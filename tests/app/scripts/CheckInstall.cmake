@@ -17,7 +17,8 @@ foreach(file bin/fareboard bin/fbtool
              share/fareboard/sample/plain.4SP share/fareboard/sample/sounds/step_chime.wav
              share/applications/fareboard.desktop
              share/icons/hicolor/256x256/apps/fareboard.png
-             share/man/man1/fareboard.1 share/man/man1/fbtool.1
+             share/man/man1/fareboard.1.gz share/man/man1/fbtool.1.gz
+             share/doc/fareboard/copyright share/doc/fareboard/changelog.gz
              share/doc/fareboard/guide.md share/doc/fareboard/board-still.png
              share/doc/fareboard/ticket-format.md share/doc/fareboard/ticket-plain.png
              share/fareboard/voices/mei/mei_normal.htsvoice
@@ -38,14 +39,14 @@ if(NOT entry STREQUAL "TryExec=/usr/local/bin/fareboard;Exec=/usr/local/bin/fare
 endif()
 # The manual pages say more than the usage.
 foreach(page fareboard fbtool)
-    file(READ ${root}/share/man/man1/${page}.1 text)
+    execute_process(COMMAND gzip -dc ${root}/share/man/man1/${page}.1.gz OUTPUT_VARIABLE text)
     foreach(section FILES EXAMPLES ENVIRONMENT)
         if(NOT text MATCHES "\n\\.SH \"?${section}")
             message(FATAL_ERROR "${page}.1 has no section ${section}")
         endif()
     endforeach()
 endforeach()
-file(READ ${root}/share/man/man1/fareboard.1 text)
+execute_process(COMMAND gzip -dc ${root}/share/man/man1/fareboard.1.gz OUTPUT_VARIABLE text)
 if(NOT text MATCHES "\n\\.SH KEYS" OR NOT text MATCHES "系統")
     message(FATAL_ERROR "fareboard.1 has no section KEYS in UTF-8")
 endif()
