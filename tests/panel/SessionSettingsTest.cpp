@@ -5,6 +5,9 @@
 #include "settings/IniCodec.h"
 #include "settings/PreviewPage.h"
 #include "settings/frmOption.h"
+#include "sound/VoiceDialog.h"
+#include "sound/mdlM_Tape.h"
+#include "support/FakeSpeech.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +24,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSlider>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +170,43 @@ TEST(SessionSettings, TheOptionsOfOurOwnAreReadAtTheStartAndSavedWithTheSettings
     SessionFixture second(dir);
     EXPECT_EQ(second.session->OwnOptionValues().BoardLook, "led");
     EXPECT_EQ(second.session->OwnOptionValues().SpeechSpeed, 1.5);
+}
+
+// The speech engine starts with the options file's voice, this run's engine and voice file over
+// it (fbtool video --engine, --voice); the voice dialog's OK keeps its values in the options.
+TEST(SessionSettings, TheEngineStartsWithTheOptionsVoiceAndTheDialogKeepsIt)
+{
+    TempDir dir;
+    std::ofstream(dir.file("fareboard.options.ini"))
+        << "[speech]\nengine=openjtalk\nvoice=/v/a.htsvoice\nspeed=1.5\npitch=-2\nvolume=80\n";
+    FakeServices fakes;
+    std::vector<std::string> calls;
+    FakeSpeech *engine = nullptr;
+    SessionSeams seams = fakes.Seams(dir.file("fareboard.in4"));
+    seams.speechFactory = [&] {
+        auto made = std::make_unique<FakeSpeech>(calls);
+        engine = made.get();
+        return made;
+    };
+    seams.voiceFile = "/run/b.htsvoice";
+    Session session(seams);
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->voice.engine, "openjtalk");
+    EXPECT_EQ(engine->voice.voiceFile, "/run/b.htsvoice");
+    EXPECT_DOUBLE_EQ(engine->voice.speed, 1.5);
+    EXPECT_DOUBLE_EQ(engine->voice.halfTones, -2);
+    EXPECT_EQ(engine->voice.volume, 80);
+
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<VoiceDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->PitchSlider()->setValue(3);
+        dialog->accept();
+    });
+    session.TapeModule().AdjustVoice();
+    EXPECT_DOUBLE_EQ(session.OwnOptionValues().SpeechPitch, 3);
+    EXPECT_EQ(session.OwnOptionValues().VoiceFile, "/run/b.htsvoice");
+    EXPECT_EQ(session.OwnOptionValues().SpeechEngine, "openjtalk");
 }
 
 // The look the options file keeps is the board's from the start; L on the board or the panel

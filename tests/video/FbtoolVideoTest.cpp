@@ -42,6 +42,11 @@ TEST(FbtoolVideo, RefusalsNameTheirCauseAndLeaveNoFile)
          1, "cannot read " + out.file("none.in4")},
         {routeArgs + " --out '" + out.file("missing/trip.mp4") + "'", 1,
          "cannot write " + out.file("missing/trip.mp4")},
+        {routeArgs + " --engine festival --out '" + out.file("trip.mp4") + "'", 2,
+         "--engine must be openjtalk or espeak"},
+        {routeArgs + " --voice '" + data.file("none.htsvoice") + "' --out '" + out.file("trip.mp4")
+             + "'",
+         1, data.file("none.htsvoice") + ": the voice cannot be read"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.args);
