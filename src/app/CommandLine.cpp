@@ -276,6 +276,18 @@ QString readRunOptions(const QCommandLineParser &parser, const ProgramOptionSet 
     return {};
 }
 
+// The usage names fareboard however the executable was called: the parser names it after the
+// application's first argument, or a placeholder while there is no application.
+QString usageOf(const QCommandLineParser &parser)
+{
+    QString help = parser.helpText();
+    const QString start = QStringLiteral("Usage: ");
+    const qsizetype options = help.indexOf(QLatin1String(" [options]"));
+    if (help.startsWith(start) && options > start.size())
+        help.replace(start.size(), options - start.size(), QStringLiteral("fareboard"));
+    return help;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList &arguments)
@@ -291,14 +303,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     const PlayOptions playOptions;
     playOptions.AddTo(parser);
 
-    // Named fareboard however the executable was called.
-    const QString called = QCoreApplication::arguments().value(0);
-    auto usage = [&] {
-        QString help = parser.helpText();
-        if (!called.isEmpty())
-            help.replace(QStringLiteral("Usage: ") + called, QStringLiteral("Usage: fareboard"));
-        return help;
-    };
+    auto usage = [&] { return usageOf(parser); };
     auto mistake = [&](const QString &what) {
         return answer(2, QStringLiteral("fareboard: ") + what + QLatin1Char('\n') + usage());
     };
@@ -331,12 +336,11 @@ CommandLine ParseCommandLine(const QStringList &arguments)
 
 CommandLine ReadCommandLine(int argc, char **argv)
 {
-    if (QCoreApplication::instance())
-        return ParseCommandLine(QCoreApplication::arguments());
-    QCoreApplication probe(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("fareboard"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(FB_VERSION));
-    return ParseCommandLine(QCoreApplication::arguments());
+    // Without an application, which would cost the start-up one more set-up and take down.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return ParseCommandLine(arguments);
 }
 
 void PrintAnswer(const CommandLine &line)

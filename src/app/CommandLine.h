@@ -40,10 +40,10 @@ struct CommandLine
 };
 
 // Reads the arguments (the program first). Qt's own options, such as -platform NAME, are
-// left for the application. Needs a QCoreApplication.
+// left for the application. Needs no application, so that the help and the version need no
+// display.
 CommandLine ParseCommandLine(const QStringList &arguments);
-// The same from main()'s arguments, in an application of its own that ends before the
-// program's starts, so that the help and the version need no display.
+// The same from main()'s arguments.
 CommandLine ReadCommandLine(int argc, char **argv);
 // Prints the answer of a command line that ends the program.
 void PrintAnswer(const CommandLine &line);
