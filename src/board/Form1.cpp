@@ -185,10 +185,15 @@ void Form1::SeirikenNumSet(int16_t style, int16_t zeroFill)
 
 void Form1::SetTicketNumberColor(ColorRef color)
 {
+    const QColor text = toQColor(color);
     for (int n = 1; n <= 40; ++n) {
         QLabel *label = lblSeiriNum[static_cast<size_t>(n)];
+        // Each start applies the options more than once: a palette set again costs its
+        // propagation and repaint for nothing.
+        if (label->palette().color(QPalette::WindowText) == text)
+            continue;
         QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, toQColor(color));
+        pal.setColor(QPalette::WindowText, text);
         label->setPalette(pal);
     }
 }
