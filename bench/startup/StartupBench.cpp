@@ -108,7 +108,7 @@ int main(int argc, char **argv)
     std::printf("  fareboard       %7.1f ms (min %.1f, max %.1f)\n", boardMs,
                 *std::min_element(board.ms.begin(), board.ms.end()),
                 *std::max_element(board.ms.begin(), board.ms.end()));
-    std::printf("  ratio           %7.2fx (goal <= 2x)\n", ratio);
+    std::printf("  ratio           %7.2fx (goal <= 1.5x)\n", ratio);
     if (other) {
         const double otherMs = median(otherBoard.ms);
         std::printf("  %s  %7.1f ms (min %.1f), ratio %.2fx\n", other, otherMs,
@@ -117,6 +117,6 @@ int main(int argc, char **argv)
     }
     char figure[64];
     std::snprintf(figure, sizeof figure, "%.2fx (%.0f / %.0f ms)", ratio, boardMs, bareMs);
-    fb::bench::ReportFigure("start-up, board mapped / bare window", figure, "<= 2x");
-    return ratio <= 2.0 ? 0 : 2;
+    fb::bench::ReportFigure("start-up, board mapped / bare window", figure, "<= 1.5x");
+    return ratio <= 1.5 ? 0 : 2;
 }
