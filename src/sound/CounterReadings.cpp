@@ -193,6 +193,41 @@ std::string ReadCounter(const std::string &digits, const std::string &counterTex
     return number.substr(0, number.size() - ending.size()) + changed;
 }
 
+namespace {
+
+// The number that starts at pos, its end into end: a run of ASCII digits (not after a point,
+// which makes it a fraction) or of kanji numerals. None, with end past the run of digits after
+// a point or at pos, when there is none.
+std::optional<std::string> numberAt(const std::string &text, size_t pos, size_t &end)
+{
+    end = pos;
+    if (isAsciiDigit(text[pos])) {
+        while (end < text.size() && isAsciiDigit(text[end]))
+            ++end;
+        if (pos == 0 || text[pos - 1] != '.')
+            return text.substr(pos, end - pos);
+        return std::nullopt;
+    }
+    std::u32string run;
+    while (end < text.size()) {
+        const size_t width = (static_cast<unsigned char>(text[end]) & 0xF0) == 0xE0 ? 3 : 0;
+        if (width == 0)
+            break;
+        const std::u32string c = DecodeUtf8(text.substr(end, width));
+        const bool numeral = c.size() == 1
+            && (kanjiDigit(c[0]) >= 0 || (kanjiUnit(c[0]) > 0 && (c[0] != U'万' || !run.empty())));
+        if (!numeral)
+            break;
+        run += c;
+        end += width;
+    }
+    if (run.empty())
+        return std::nullopt;
+    return kanjiNumber(run);
+}
+
+} // namespace
+
 std::vector<ReadingPiece> ReadCountersIn(const std::string &text, bool kanaForms)
 {
     std::vector<ReadingPiece> pieces;
@@ -203,35 +238,8 @@ std::vector<ReadingPiece> ReadCountersIn(const std::string &text, bool kanaForms
         between.clear();
     };
     for (size_t pos = 0; pos < text.size();) {
-        // A number: a run of ASCII digits (not after a point, which makes it a fraction) or of
-        // kanji numerals.
         size_t end = pos;
-        std::optional<std::string> digits;
-        if (isAsciiDigit(text[pos])) {
-            while (end < text.size() && isAsciiDigit(text[end]))
-                ++end;
-            if (pos == 0 || text[pos - 1] != '.')
-                digits = text.substr(pos, end - pos);
-        } else {
-            std::u32string run;
-            while (end < text.size()) {
-                const size_t width = (static_cast<unsigned char>(text[end]) & 0xF0) == 0xE0 ? 3 : 0;
-                if (width == 0)
-                    break;
-                const std::u32string c = DecodeUtf8(text.substr(end, width));
-                const bool numeral = c.size() == 1
-                    && (kanjiDigit(c[0]) >= 0
-                        || (kanjiUnit(c[0]) > 0 && (c[0] != U'万' || !run.empty())));
-                if (!numeral)
-                    break;
-                run += c;
-                end += width;
-            }
-            if (!run.empty())
-                digits = kanjiNumber(run);
-            else
-                end = pos;
-        }
+        const std::optional<std::string> digits = numberAt(text, pos, end);
         size_t length = 0;
         const Counter *counter = end > pos ? counterAt(text, end, kanaForms, length) : nullptr;
         // 十分 is mostly じゅうぶん, "enough" (十分ご注意ください): the dictionary reads it.
