@@ -130,6 +130,36 @@ int lineAt(const std::string &bytes, size_t offset)
     return 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + offset, '\n'));
 }
 
+// The CSV as UTF-8 text; false with the message printed when it cannot be read or is not in
+// its encoding.
+bool readCsvText(const std::string &csvPath, const std::string &encoding, std::string &text)
+{
+    std::ifstream file(csvPath, std::ios::binary);
+    if (!file || fs::is_directory(csvPath)) {
+        std::cerr << csvPath << ": cannot open\n";
+        return false;
+    }
+    std::ostringstream whole;
+    whole << file.rdbuf();
+    text = whole.str();
+    if (encoding == "cp932") {
+        std::string utf8;
+        size_t bad = 0;
+        if (!FromCp932Exact(text, utf8, bad)) {
+            std::cerr << csvPath << ":" << lineAt(text, bad)
+                      << ": the file is not Shift-JIS (code page 932) text\n";
+            return false;
+        }
+        text = std::move(utf8);
+    } else if (const size_t bad = invalidUtf8Offset(text); bad != std::string::npos) {
+        std::cerr << csvPath << ":" << lineAt(text, bad)
+                  << ": the file is not UTF-8 text; for a file saved as Shift-JIS (as a "
+                     "Japanese spreadsheet saves CSV) give --encoding cp932\n";
+        return false;
+    }
+    return true;
+}
+
 int build(const std::vector<std::string> &given)
 {
     CommandParser parser("hy3 build",
@@ -150,29 +180,9 @@ int build(const std::vector<std::string> &given)
     if (args.size() != 2 || (encoding != "utf-8" && encoding != "cp932"))
         throw std::invalid_argument("usage: fbtool hy3 build CSV OUT [--encoding utf-8|cp932]");
     const std::string &csvPath = args[0];
-    std::ifstream file(csvPath, std::ios::binary);
-    if (!file || fs::is_directory(csvPath)) {
-        std::cerr << csvPath << ": cannot open\n";
+    std::string text;
+    if (!readCsvText(csvPath, encoding, text))
         return 1;
-    }
-    std::ostringstream whole;
-    whole << file.rdbuf();
-    std::string text = whole.str();
-    if (encoding == "cp932") {
-        std::string utf8;
-        size_t bad = 0;
-        if (!FromCp932Exact(text, utf8, bad)) {
-            std::cerr << csvPath << ":" << lineAt(text, bad)
-                      << ": the file is not Shift-JIS (code page 932) text\n";
-            return 1;
-        }
-        text = std::move(utf8);
-    } else if (const size_t bad = invalidUtf8Offset(text); bad != std::string::npos) {
-        std::cerr << csvPath << ":" << lineAt(text, bad)
-                  << ": the file is not UTF-8 text; for a file saved as Shift-JIS (as a "
-                     "Japanese spreadsheet saves CSV) give --encoding cp932\n";
-        return 1;
-    }
     std::istringstream in(text);
     std::vector<FareCsvRow> rows;
     if (const auto error = ParseFareCsv(in, rows)) {

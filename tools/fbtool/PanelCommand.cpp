@@ -60,6 +60,43 @@ QPixmap boardAndPanel(QWidget &board, QWidget &panel)
     return both;
 }
 
+// The pictures of the panel and the board in their states, into folder.
+bool takeShots(fb::Session &session, const QString &folder)
+{
+    fb::frmCtl &panel = session.Panel();
+    fb::Form1 &board = session.Board();
+
+    for (int key : {10, 1, 2, 11, 5})
+        panel.CommandButton1[static_cast<size_t>(key)]->click();
+    QApplication::processEvents();
+    bool ok = save(panel.grab(), folder, "panel-keypad.png");
+
+    panel.SendEntryPanelToBack(1);
+    select(panel.List2, "00012");
+    select(panel.List3, "005");
+    panel.Command1[0]->click();
+    QApplication::processEvents();
+    ok = save(panel.grab(), folder, "panel-lists.png") && ok;
+
+    ok = save(boardAndPanel(board, panel), folder, "board-and-panel.png") && ok;
+
+    // 表示消去 on, with the keypad in front: the board blank, the panel locked.
+    panel.SendEntryPanelToBack(0);
+    panel.Check1->click();
+    QApplication::processEvents();
+    ok = save(panel.grab(), folder, "panel-locked.png") && ok;
+    ok = save(boardAndPanel(board, panel), folder, "board-and-panel-cleared.png") && ok;
+    panel.Check1->click();
+    panel.SendEntryPanelToBack(1);
+
+    panel.Check4->click();
+    QApplication::processEvents();
+    ok = save(panel.grab(), folder, "panel-wide.png") && ok;
+    std::cout << "panel " << panel.width() << " x " << panel.height() << ", board " << board.width()
+              << " x " << board.height() << "\n";
+    return ok;
+}
+
 int shots(const std::vector<std::string> &given)
 {
     fb::tool::CommandParser parser("panel shots",
@@ -93,39 +130,7 @@ int shots(const std::vector<std::string> &given)
     settings.TicketPluginFile = fb::JoinFolder(sample, "plain.4SP");
     session.SetPlgin(settings.TicketPluginFile);
     session.OptionsChanged();
-    fb::frmCtl &panel = session.Panel();
-    fb::Form1 &board = session.Board();
-    const QString folder = QString::fromStdString(args[0]);
-
-    for (int key : {10, 1, 2, 11, 5})
-        panel.CommandButton1[static_cast<size_t>(key)]->click();
-    QApplication::processEvents();
-    bool ok = save(panel.grab(), folder, "panel-keypad.png");
-
-    panel.SendEntryPanelToBack(1);
-    select(panel.List2, "00012");
-    select(panel.List3, "005");
-    panel.Command1[0]->click();
-    QApplication::processEvents();
-    ok = save(panel.grab(), folder, "panel-lists.png") && ok;
-
-    ok = save(boardAndPanel(board, panel), folder, "board-and-panel.png") && ok;
-
-    // 表示消去 on, with the keypad in front: the board blank, the panel locked.
-    panel.SendEntryPanelToBack(0);
-    panel.Check1->click();
-    QApplication::processEvents();
-    ok = save(panel.grab(), folder, "panel-locked.png") && ok;
-    ok = save(boardAndPanel(board, panel), folder, "board-and-panel-cleared.png") && ok;
-    panel.Check1->click();
-    panel.SendEntryPanelToBack(1);
-
-    panel.Check4->click();
-    QApplication::processEvents();
-    ok = save(panel.grab(), folder, "panel-wide.png") && ok;
-    std::cout << "panel " << panel.width() << " x " << panel.height() << ", board " << board.width()
-              << " x " << board.height() << "\n";
-    return ok ? 0 : 1;
+    return takeShots(session, QString::fromStdString(args[0])) ? 0 : 1;
 }
 
 int run(const std::vector<std::string> &args)
