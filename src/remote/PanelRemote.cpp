@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -21,6 +22,8 @@ namespace fb {
 namespace {
 
 const char *const Disabled = "disabled";
+// The panel cannot take a command now: a modal dialog is open over it.
+const char *const Busy = "busy";
 
 // The keypad's keys besides the digits.
 constexpr int RouteKey = 10;
@@ -30,24 +33,51 @@ constexpr int SectionKey = 11;
 
 PanelRemote::PanelRemote(Parts parts)
     : m_parts(parts)
+    , m_modal(parts.panel, [this] { answerWaitingBusy(); })
 { }
 
-void PanelRemote::Submit(const RemoteCommand &command,
-                         std::function<void(const RemoteOutcome &)> done)
+void PanelRemote::Submit(RemoteJob job)
 {
-    ++m_waiting;
+    if (const std::optional<std::string> dialog = m_modal.Blocking()) {
+        job.done({std::string(Busy), dialog, std::nullopt});
+        return;
+    }
+    auto waiting = std::make_shared<RemoteJob>(std::move(job));
+    m_waiting.push_back(waiting);
     // The channel may be closed while the command waits in the panel's queue.
-    m_parts.runner.Post(
-        [this, alive = std::weak_ptr<const char>(m_alive), command, done = std::move(done)] {
-            if (alive.expired())
-                return;
-            --m_waiting;
-            RemoteOutcome outcome;
-            outcome.error = Execute(command);
-            if (!outcome.error)
-                outcome.state = State();
-            done(outcome);
-        });
+    m_parts.runner.Post([this, alive = std::weak_ptr<const char>(m_alive), waiting] {
+        if (!alive.expired())
+            takeTurn(waiting);
+    });
+}
+
+void PanelRemote::takeTurn(const std::shared_ptr<RemoteJob> &job)
+{
+    const auto at = std::find(m_waiting.begin(), m_waiting.end(), job);
+    if (at == m_waiting.end())
+        return;
+    m_waiting.erase(at);
+    RemoteOutcome outcome;
+    if (const std::optional<std::string> dialog = m_modal.Blocking()) {
+        outcome.error = Busy;
+        outcome.dialog = dialog;
+    } else if (job->wanted && !job->wanted()) {
+        outcome.error = "the client has gone";
+    } else {
+        outcome.error = Execute(job->command);
+        if (!outcome.error)
+            outcome.state = State();
+    }
+    job->done(outcome);
+}
+
+void PanelRemote::answerWaitingBusy()
+{
+    const RemoteOutcome busy {std::string(Busy), m_modal.Blocking(), std::nullopt};
+    const std::vector<std::shared_ptr<RemoteJob>> answered = std::move(m_waiting);
+    m_waiting.clear();
+    for (const std::shared_ptr<RemoteJob> &job : answered)
+        job->done(busy);
 }
 
 std::optional<std::string> PanelRemote::Execute(const RemoteCommand &command)

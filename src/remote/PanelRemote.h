@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/ActionRunner.h"
+#include "remote/ModalWatch.h"
 #include "remote/RemoteService.h"
 #include "route/OperatorAction.h"
 
@@ -19,7 +20,8 @@ class mdlM_Tape;
 struct RouteState;
 
 // The control channel's commands done by the control panel's own buttons, so that board,
-// sounds, speech, preview and saved state follow exactly as from the operator's hand.
+// sounds, speech, preview and saved state follow exactly as from the operator's hand. While a
+// modal dialog keeps the panel from the operator, commands are answered "busy" at once.
 class PanelRemote : public RemoteService
 {
 public:
@@ -35,16 +37,20 @@ public:
     };
     explicit PanelRemote(Parts parts);
 
-    void Submit(const RemoteCommand &command,
-                std::function<void(const RemoteOutcome &)> done) override;
+    void Submit(RemoteJob job) override;
     BoardState State() const override;
     // The commands handed in that wait for their turn.
-    size_t Waiting() const { return m_waiting; }
+    size_t Waiting() const { return m_waiting.size(); }
 
     // Does command now: the refusal or the messages held back, or none when it went well.
     std::optional<std::string> Execute(const RemoteCommand &command);
 
 private:
+    // The job's turn in the panel's queue: run, dropped when its client has gone, or refused as
+    // busy; nothing when it was answered while it waited.
+    void takeTurn(const std::shared_ptr<RemoteJob> &job);
+    // A dialog has opened over the panel: what waits is answered busy and will not run.
+    void answerWaitingBusy();
     // Does actions one after another through the panel's handlers, unless one of their
     // controls is disabled; the messages they would show come back instead.
     std::optional<std::string> perform(const std::vector<OperatorAction> &actions);
@@ -54,7 +60,8 @@ private:
     static std::vector<OperatorAction> routeTyping(const RemoteCommand &command);
 
     Parts m_parts;
-    size_t m_waiting = 0;
+    ModalWatch m_modal;
+    std::vector<std::shared_ptr<RemoteJob>> m_waiting; // in the panel's queue, not yet answered
     // Held by the commands waiting for their turn, to learn whether this is still there.
     std::shared_ptr<const char> m_alive = std::make_shared<const char>();
 };

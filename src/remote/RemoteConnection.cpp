@@ -132,18 +132,29 @@ bool RemoteConnection::handle(const QByteArray &line)
         Send(RemoteProtocol::ErrorReply(request.id, request.error));
         return true;
     }
-    if (request.command->verb == RemoteCommand::Verb::Subscribe) {
+    switch (request.command->verb) {
+    case RemoteCommand::Verb::Subscribe:
         m_subscribed = true;
+        [[fallthrough]];
+    case RemoteCommand::Verb::State:
+        // Asks only what the board shows: answered now, whatever runs on the panel.
         Send(RemoteProtocol::OkReply(request.id, m_stateText.For(m_service.State())));
         return true;
+    default:
+        break;
     }
     m_waiting = true;
     const QPointer<RemoteConnection> self(this);
     const QJsonValue id = request.id;
-    m_service.Submit(*request.command, [self, id](const RemoteOutcome &outcome) {
-        if (self)
-            self->answer(id, outcome);
-    });
+    // What a client sent before it closed still runs; a command whose client leaves while it
+    // waits for its turn does not.
+    const bool goneAlready = m_gone;
+    m_service.Submit({*request.command,
+                      [self, goneAlready] { return self && (goneAlready || !self->m_gone); },
+                      [self, id](const RemoteOutcome &outcome) {
+                          if (self)
+                              self->answer(id, outcome);
+                      }});
     return true;
 }
 
@@ -151,7 +162,10 @@ void RemoteConnection::answer(const QJsonValue &id, const RemoteOutcome &outcome
 {
     const Frame frame(*this);
     if (outcome.error)
-        Send(RemoteProtocol::ErrorReply(id, QString::fromStdString(*outcome.error)));
+        Send(RemoteProtocol::ErrorReply(id, QString::fromStdString(*outcome.error),
+                                        outcome.dialog
+                                            ? std::optional(QString::fromStdString(*outcome.dialog))
+                                            : std::nullopt));
     else
         Send(RemoteProtocol::OkReply(
             id, outcome.state ? m_stateText.For(*outcome.state) : QByteArray()));

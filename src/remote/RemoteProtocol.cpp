@@ -194,9 +194,13 @@ QByteArray OkReply(const QJsonValue &id, const QByteArray &stateMembers)
     return reply + "}\n";
 }
 
-QByteArray ErrorReply(const QJsonValue &id, const QString &error)
+QByteArray ErrorReply(const QJsonValue &id, const QString &error,
+                      const std::optional<QString> &dialog)
 {
-    return line(withId({{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}}, id));
+    QJsonObject reply {{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}};
+    if (dialog)
+        reply.insert(QStringLiteral("dialog"), *dialog);
+    return line(withId(reply, id));
 }
 
 QByteArray StopEvent(const QByteArray &stateMembers)

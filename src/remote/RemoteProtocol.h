@@ -37,7 +37,9 @@ QJsonObject StateObject(const BoardState &state);
 QByteArray StateMembers(const BoardState &state);
 // {"ok":true} with the state's members when there are some; "id" when the request had one.
 QByteArray OkReply(const QJsonValue &id, const QByteArray &stateMembers = {});
-QByteArray ErrorReply(const QJsonValue &id, const QString &error);
+// {"ok":false,"error":...}; "dialog" with the title of the dialog that kept the panel busy.
+QByteArray ErrorReply(const QJsonValue &id, const QString &error,
+                      const std::optional<QString> &dialog = std::nullopt);
 QByteArray StopEvent(const QByteArray &stateMembers);
 
 } // namespace RemoteProtocol

@@ -1,16 +1,21 @@
 // The channel's commands on the real windows through a real socket, against the operator's
 // own presses on a second system.
 #include "remote/ChannelFixture.h"
+#include "remote/RecordingService.h"
 #include "remote/TestClient.h"
 
 #include "controls/M_Degit.h"
+#include "settings/frmOption.h"
 #include "settings/Settings.h"
 #include "sound/mdlM_Tape.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QLabel>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +37,18 @@ QJsonObject stateOf(RoutedSession &s)
     const PanelRemote reader({s.panel(), s.board(), s.session->Route(), s.session->Fares(),
                               s.session->TapeModule(), s.session->Messages(), idle});
     return RemoteProtocol::StateObject(reader.State());
+}
+
+// Runs act once a modal dialog is open, looking again at each turn of the event loop until one
+// is.
+void whenModalOpen(const std::function<void()> &act)
+{
+    QTimer::singleShot(0, [act] {
+        if (QApplication::activeModalWidget())
+            act();
+        else
+            whenModalOpen(act);
+    });
 }
 
 class ChannelCommands : public ::testing::Test
@@ -286,6 +303,92 @@ TEST_F(ChannelCommands, CommandsThatComeDuringARouteSettingWaitForItsEnd)
         EXPECT_EQ(f.s.session->Route().CurStop, 3);
         EXPECT_EQ(f.channel.Panel().State().name, "S4");
     }
+}
+
+} // namespace
+} // namespace fb::test
+
+namespace fb::test {
+namespace {
+
+TEST_F(ChannelCommands, StateAndSubscribeAreAnsweredAtOnceWhateverRuns)
+{
+    TestClient other(f.path);
+    QJsonObject state;
+    QJsonObject subscribed;
+    f.s.waiter.onSleep = [&](int) {
+        state = other.Request(R"({"cmd":"state","id":"s"})");
+        subscribed = other.Request(R"({"cmd":"subscribe","id":"u"})");
+    };
+    const QJsonObject routed = client.Request(R"({"cmd":"route","route":"12","section":3})");
+    EXPECT_EQ(state.value(QStringLiteral("id")), QStringLiteral("s"));
+    EXPECT_EQ(state.value(QStringLiteral("route")), QStringLiteral("12"))
+        << "answered in the middle of the route setting";
+    EXPECT_EQ(subscribed.value(QStringLiteral("id")), QStringLiteral("u"));
+    EXPECT_EQ(subscribed.value(QStringLiteral("ok")), true);
+    EXPECT_EQ(routed.value(QStringLiteral("row")), 3);
+    EXPECT_EQ(other.NextObject().value(QStringLiteral("row")), 3) << "the setting's stop event";
+}
+
+TEST_F(ChannelCommands, WhileADialogIsOpenCommandsAreBusyAndNeverRunLate)
+{
+    client.Request(R"({"cmd":"route","route":"12","section":3})");
+    QJsonObject next;
+    QJsonObject state;
+    whenModalOpen([&] {
+        next = client.Request(R"({"cmd":"next","id":1})");
+        state = client.Request(R"({"cmd":"state","id":2})");
+        f.s.session->Options().Command4->click(); // its "OK", the only way out
+    });
+    f.s.panel().Command4->click(); // the options dialog, open until closed
+    EXPECT_EQ(next,
+              (QJsonObject {{QStringLiteral("ok"), false},
+                            {QStringLiteral("error"), QStringLiteral("busy")},
+                            {QStringLiteral("dialog"), QString::fromUtf8("オプション")},
+                            {QStringLiteral("id"), 1}}));
+    EXPECT_EQ(state.value(QStringLiteral("row")), 3);
+    EXPECT_EQ(client.Request(R"({"cmd":"next"})").value(QStringLiteral("row")), 4)
+        << "the step that was busy did not run once the dialog closed";
+}
+
+TEST_F(ChannelCommands, ACommandWaitingWhenADialogOpensIsAnsweredBusyAndNeverRuns)
+{
+    QJsonObject reply;
+    f.s.waiter.onSleep = [&](int) {
+        client.Send(R"({"cmd":"next","id":"w"})"
+                    "\n");
+        SpinUntil([&] { return f.channel.Panel().Waiting() == 1; });
+        QDialog box;
+        box.setWindowTitle(QString::fromUtf8("確認"));
+        box.setModal(true);
+        box.show();
+        reply = client.NextObject();
+    };
+    f.s.typeRoute("12", "3");
+    EXPECT_EQ(reply,
+              (QJsonObject {{QStringLiteral("ok"), false},
+                            {QStringLiteral("error"), QStringLiteral("busy")},
+                            {QStringLiteral("dialog"), QString::fromUtf8("確認")},
+                            {QStringLiteral("id"), QStringLiteral("w")}}));
+    EXPECT_EQ(f.s.session->Route().CurStop, 2);
+    EXPECT_EQ(f.channel.Panel().Waiting(), 0u);
+}
+
+TEST_F(ChannelCommands, ACommandWhoseClientLeavesWhileItWaitsIsDropped)
+{
+    RecordedServer recorded(f.channel.Panel());
+    ASSERT_EQ(recorded.listenError, QString());
+    TestClient leaver(recorded.path);
+    f.s.waiter.onSleep = [&](int) {
+        leaver.Send(R"({"cmd":"next"})"
+                    "\n");
+        SpinUntil([&] { return recorded.recorder.wanted.size() == 1; });
+        leaver.socket.abort();
+        SpinUntil([&] { return !recorded.recorder.wanted[0](); });
+    };
+    f.s.typeRoute("12", "3");
+    EXPECT_EQ(f.s.session->Route().CurStop, 2) << "the step of the client that left never ran";
+    EXPECT_TRUE(SpinUntil([&] { return recorded.server.Clients() == 0; }));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The channel's socket: who may open it, what is found at its path, and clients that misbehave.
 #include "remote/ChannelFixture.h"
+#include "remote/RecordingService.h"
 #include "remote/TestClient.h"
 
 #include "remote/RemoteConnection.h"
@@ -28,10 +29,7 @@ namespace fs = std::filesystem;
 class IdleService : public RemoteService
 {
 public:
-    void Submit(const RemoteCommand &, std::function<void(const RemoteOutcome &)> done) override
-    {
-        done({std::nullopt, BoardState {}});
-    }
+    void Submit(RemoteJob job) override { job.done({std::nullopt, std::nullopt, BoardState {}}); }
     BoardState State() const override { return {}; }
 };
 
@@ -47,28 +45,6 @@ void leaveStaleSocket(const std::string &path)
     ::close(fd);
     ASSERT_TRUE(fs::is_socket(path));
 }
-
-// Hands every command on to another service, counting them: a test learns so that a request has
-// been read.
-class CountingService : public RemoteService
-{
-public:
-    explicit CountingService(RemoteService &inner)
-        : m_inner(inner)
-    { }
-    void Submit(const RemoteCommand &command,
-                std::function<void(const RemoteOutcome &)> done) override
-    {
-        ++submitted;
-        m_inner.Submit(command, std::move(done));
-    }
-    BoardState State() const override { return m_inner.State(); }
-
-    int submitted = 0;
-
-private:
-    RemoteService &m_inner;
-};
 
 bool answersState(const QString &path)
 {
@@ -229,10 +205,10 @@ TEST_F(BadClients, OneThatLeavesMidLineIsForgotten)
 TEST_F(BadClients, OneThatLeavesWhileAnotherStepRunsBelowItIsDeletedOnlyAfterwards)
 {
     f.s.typeRoute("12", "1");
-    CountingService counting(f.channel.Panel());
-    RemoteServer server(counting);
-    const QString path = QString::fromStdString(f.socketDir.file("counted.sock"));
-    ASSERT_EQ(server.Listen(path), QString());
+    RecordedServer recorded(f.channel.Panel());
+    ASSERT_EQ(recorded.listenError, QString());
+    RemoteServer &server = recorded.server;
+    const QString &path = recorded.path;
     TestClient leaver(path);
     TestClient other(path);
     ASSERT_TRUE(SpinUntil([&] { return server.Clients() == 2; }));
@@ -242,7 +218,7 @@ TEST_F(BadClients, OneThatLeavesWhileAnotherStepRunsBelowItIsDeletedOnlyAfterwar
             other.Send(R"({"cmd":"next","id":"other"})"
                        "\n");
             leaver.socket.abort();
-            SpinUntil([&] { return counting.submitted == 2; });
+            SpinUntil([&] { return recorded.recorder.wanted.size() == 2; });
         } else if (refreshes == 2) {
             SpinUntil([&] { return server.Clients() == 1; });
             // The wait goes on a little, as a real one does.
