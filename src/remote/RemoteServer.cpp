@@ -1,13 +1,19 @@
 #include "RemoteServer.h"
 
+#include "remote/PeerUser.h"
 #include "remote/RemoteConnection.h"
 #include "remote/RemoteProtocol.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocalSocket>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace fb {
 
@@ -15,17 +21,55 @@ namespace {
 
 // How long a socket found at the path has to answer before it counts as left behind.
 constexpr int ProbeMs = 1000;
+// How often the socket is looked at to see that it still takes clients.
+constexpr int WatchMs = 1000;
+
+// Every client holds a descriptor: the soft limit goes up to the hard one, so that the clients
+// run out long before the descriptors do.
+void raiseOpenFileLimit()
+{
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+// Why the socket stopped taking clients, in plain words where the reason is known: the usual one
+// is that every descriptor the process may open is in use, which Qt reports by number only.
+QString whyStopped(const QLocalServer &server)
+{
+    rlimit limit {};
+    std::error_code error;
+    size_t open = 0;
+    for (std::filesystem::directory_iterator fd("/proc/self/fd", error), end; !error && fd != end;
+         fd.increment(error))
+        ++open;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && open + 2 >= limit.rlim_cur)
+        return QStringLiteral("all %1 files it may open are open").arg(limit.rlim_cur);
+    return server.errorString();
+}
+
+void toStandardError(const QString &text)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(text));
+}
 
 } // namespace
 
 RemoteServer::RemoteServer(RemoteService &service, QObject *parent)
     : QObject(parent)
     , m_service(service)
+    , m_peerUserOf([](qintptr socket) { return PeerUser(static_cast<int>(socket)); })
+    , m_report(toStandardError)
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     // Room for many clients that connect at once.
     m_server.setMaxPendingConnections(128);
     connect(&m_server, &QLocalServer::newConnection, this, &RemoteServer::acceptClients);
+    m_watch.setInterval(WatchMs);
+    connect(&m_watch, &QTimer::timeout, this, &RemoteServer::keepListening);
 }
 
 RemoteServer::~RemoteServer()
@@ -40,6 +84,20 @@ QString RemoteServer::Listen(const QString &given)
 {
     // A bare name would be taken as a name in the system's temporary folder.
     const QString path = QFileInfo(given).absoluteFilePath();
+    if (const std::optional<std::string> unsafe
+        = UnsafeSocketFolder(QFileInfo(path).absolutePath().toStdString(), ::geteuid()))
+        return QString::fromStdString(*unsafe);
+    raiseOpenFileLimit();
+    const QString error = listenAt(path);
+    if (error.isEmpty()) {
+        m_path = path;
+        m_watch.start();
+    }
+    return error;
+}
+
+QString RemoteServer::listenAt(const QString &path)
+{
     std::error_code error;
     const std::filesystem::path file(path.toStdString());
     const std::filesystem::file_status status = std::filesystem::status(file, error);
@@ -57,6 +115,28 @@ QString RemoteServer::Listen(const QString &given)
     if (!m_server.listen(path))
         return QStringLiteral("cannot listen on %1: %2").arg(path, m_server.errorString());
     return {};
+}
+
+void RemoteServer::keepListening()
+{
+    if (m_server.isListening() && QFileInfo::exists(m_path))
+        return;
+    if (m_lastTrouble.isEmpty()) {
+        const QString why = m_server.isListening() ? QStringLiteral("the socket file was removed")
+                                                   : whyStopped(m_server);
+        m_report(QStringLiteral("the control channel stopped listening on %1 (%2); listening "
+                                "again")
+                     .arg(m_path, why));
+    }
+    m_server.close();
+    const QString error = listenAt(m_path);
+    if (error.isEmpty()) {
+        m_report(QStringLiteral("the control channel listens again on %1").arg(m_path));
+        m_lastTrouble.clear();
+    } else if (error != m_lastTrouble) {
+        m_report(error + QStringLiteral("; trying again"));
+        m_lastTrouble = error;
+    }
 }
 
 void RemoteServer::Broadcast(const BoardState &state)
@@ -80,6 +160,10 @@ size_t RemoteServer::Subscribers() const
 void RemoteServer::acceptClients()
 {
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
+        if (const std::optional<QString> why = refusal(*socket)) {
+            refuse(socket, *why);
+            continue;
+        }
         auto *client = new RemoteConnection(socket, m_service, m_stateText, this);
         m_clients.push_back(client);
         connect(client, &RemoteConnection::finished, this, [this, client] {
@@ -87,6 +171,26 @@ void RemoteServer::acceptClients()
                             m_clients.end());
         });
     }
+}
+
+std::optional<QString> RemoteServer::refusal(QLocalSocket &socket) const
+{
+    const std::optional<uid_t> peer = m_peerUserOf(socket.socketDescriptor());
+    if (!peer || *peer != ::geteuid())
+        return QStringLiteral("refused: the client does not run as the user of this fareboard");
+    if (m_clients.size() >= m_mostClients)
+        return QStringLiteral("refused: %1 clients are connected, the most at once")
+            .arg(m_mostClients);
+    return std::nullopt;
+}
+
+void RemoteServer::refuse(QLocalSocket *socket, const QString &why)
+{
+    // A line this short goes into the socket's buffer at once, and stays readable once closed.
+    socket->write(RemoteProtocol::ErrorReply(QJsonValue::Undefined, why));
+    socket->flush();
+    socket->abort();
+    socket->deleteLater();
 }
 
 } // namespace fb

@@ -5,8 +5,8 @@
 #include "remote/TestClient.h"
 
 #include "controls/M_Degit.h"
-#include "settings/frmOption.h"
 #include "settings/Settings.h"
+#include "settings/frmOption.h"
 #include "sound/mdlM_Tape.h"
 
 #include <QApplication>

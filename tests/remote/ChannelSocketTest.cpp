@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,59 @@ TEST_F(ChannelSocket, ABareNameListensInTheWorkingFolder)
     EXPECT_EQ(error, QString());
     EXPECT_TRUE(fs::is_socket(dir.file("here.sock")));
     EXPECT_TRUE(answersState(QString::fromStdString(dir.file("here.sock"))));
+}
+
+TEST_F(ChannelSocket, AFolderOthersMayWriteIntoIsRefusedUnlessSticky)
+{
+    RemoteServer server(service);
+    fs::permissions(dir.path(), fs::perms::all, fs::perm_options::replace);
+    EXPECT_TRUE(server.Listen(path).startsWith(QStringLiteral("other users may write into the "
+                                                              "folder ")));
+    EXPECT_FALSE(fs::exists(path.toStdString()));
+    fs::permissions(dir.path(), fs::perms::all | fs::perms::sticky_bit, fs::perm_options::replace);
+    EXPECT_EQ(server.Listen(path), QString());
+    EXPECT_TRUE(answersState(path));
+}
+
+TEST_F(ChannelSocket, AClientOfAnotherUserIsRefused)
+{
+    RemoteServer server(service);
+    std::vector<qintptr> asked;
+    server.SetPeerUserOf([&](qintptr socket) -> std::optional<uid_t> {
+        asked.push_back(socket);
+        return ::geteuid() + 1;
+    });
+    ASSERT_EQ(server.Listen(path), QString());
+    TestClient stranger(path);
+    EXPECT_TRUE(stranger.ClosedByServer());
+    EXPECT_EQ(QJsonDocument::fromJson(stranger.received).object(),
+              (QJsonObject {{QStringLiteral("ok"), false},
+                            {QStringLiteral("error"),
+                             QStringLiteral("refused: the client does not run as the user of "
+                                            "this fareboard")}}));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_GE(asked[0], 0) << "asked about the accepted socket itself";
+    EXPECT_EQ(server.Clients(), 0u);
+}
+
+TEST_F(ChannelSocket, PastTheMostClientsTheNextIsToldSoAndClosed)
+{
+    RemoteServer server(service);
+    server.SetMostClients(2);
+    ASSERT_EQ(server.Listen(path), QString());
+    auto first = std::make_unique<TestClient>(path);
+    TestClient second(path);
+    ASSERT_TRUE(SpinUntil([&] { return server.Clients() == 2; }));
+    TestClient third(path);
+    EXPECT_TRUE(third.ClosedByServer());
+    EXPECT_EQ(third.received,
+              QByteArray("{\"error\":\"refused: 2 clients are connected, the "
+                         "most at once\",\"ok\":false}\n"));
+    EXPECT_EQ(second.Request(R"({"cmd":"state","id":2})").value(QStringLiteral("id")), 2);
+
+    first.reset();
+    ASSERT_TRUE(SpinUntil([&] { return server.Clients() == 1; }));
+    EXPECT_TRUE(answersState(path)) << "room again once one has left";
 }
 
 TEST_F(ChannelSocket, ClosingRemovesIt)

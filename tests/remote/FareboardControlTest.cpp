@@ -5,12 +5,17 @@
 #include "support/TempDir.h"
 
 #include <QJsonDocument>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <sys/resource.h>
 
 namespace fb::test {
 namespace {
@@ -104,6 +109,37 @@ TEST_F(FareboardControl, ListensOnlyWhenAskedOneAtATime)
         [&] { return fbtool({QStringLiteral("state")}).value(QStringLiteral("ok")) == true; },
         20000));
     EXPECT_EQ(plain.state(), QProcess::Running);
+}
+
+TEST_F(FareboardControl, OutOfDescriptorsItSaysSoAndListensAgain)
+{
+    // A run that can open only a few descriptors beyond its own: the clients take them all, the
+    // next accept fails, and the listening socket is closed.
+    first.setChildProcessModifier([] {
+        const rlimit few {40, 40};
+        ::setrlimit(RLIMIT_NOFILE, &few);
+    });
+    start(first, {QStringLiteral("--control")});
+    ASSERT_TRUE(SpinUntil([&] { return listening(); }, 20000));
+    QByteArray said;
+    auto says = [&](const char *text) {
+        return SpinUntil(
+            [&] {
+                said += first.readAllStandardError();
+                return said.contains(text);
+            },
+            20000);
+    };
+    std::vector<std::unique_ptr<QLocalSocket>> crowd;
+    for (int i = 0; i < 60; ++i) {
+        crowd.push_back(std::make_unique<QLocalSocket>());
+        crowd.back()->connectToServer(QString::fromStdString(socket));
+    }
+    ASSERT_TRUE(says("fareboard: the control channel stopped listening on ")) << said.data();
+    crowd.clear();
+    ASSERT_TRUE(says("fareboard: the control channel listens again on ")) << said.data();
+    EXPECT_EQ(fbtool({QStringLiteral("state")}).value(QStringLiteral("ok")), true);
+    EXPECT_EQ(first.state(), QProcess::Running);
 }
 
 TEST_F(FareboardControl, WithoutItsModuleItSaysSoAndEnds)

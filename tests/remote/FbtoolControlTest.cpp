@@ -3,6 +3,8 @@
 #include "remote/TestClient.h"
 
 #include <QJsonDocument>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -93,12 +95,36 @@ TEST_F(FbtoolControl, AWrongUseIsAUsageErrorAndSendsNothing)
         EXPECT_TRUE(run.err.contains("usage:"));
         EXPECT_EQ(run.out, QByteArray());
     }
+    for (const char *timeout : {"0", "soon"}) {
+        SCOPED_TRACE(timeout);
+        const Finished run = control(
+            {QStringLiteral("--timeout"), QLatin1String(timeout), QStringLiteral("state")}, f.path);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.contains("--timeout must be a number of seconds"));
+    }
     EXPECT_EQ(f.channel.Server().Clients(), 0u);
 
     const QString missing = QString::fromStdString(f.socketDir.file("none.sock"));
     const Finished run = control({QStringLiteral("state")}, missing);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains(missing.toUtf8() + ": no such socket")) << run.err.toStdString();
+}
+
+TEST_F(FbtoolControl, GivesUpWhenNoReplyComesInItsTime)
+{
+    // A listener that takes the request and never answers.
+    QLocalServer silent;
+    const QString path = QString::fromStdString(f.socketDir.file("silent.sock"));
+    ASSERT_TRUE(silent.listen(path));
+    const Finished run = control(
+        {QStringLiteral("--timeout"), QStringLiteral("0.2"), QStringLiteral("next")}, path);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "fbtool control: no reply within 0.2 s\n");
+    EXPECT_EQ(run.out, QByteArray());
+    ASSERT_TRUE(silent.hasPendingConnections());
+    QLocalSocket *taken = silent.nextPendingConnection();
+    EXPECT_TRUE(SpinUntil([&] { return taken->canReadLine(); }));
+    EXPECT_EQ(taken->readLine(), QByteArray("{\"cmd\":\"next\"}\n"));
 }
 
 TEST_F(FbtoolControl, WatchPrintsEachStopEvent)

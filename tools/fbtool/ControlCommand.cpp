@@ -4,28 +4,35 @@
 #include "CommandParser.h"
 #include "OptionValues.h"
 
+#include "remote/PeerUser.h"
 #include "remote/RemoteListener.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
 
+#include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <limits>
 #include <optional>
 
+#include <unistd.h>
+
 namespace {
 
 const char Usage[]
-    = "  fbtool control [--socket PATH] COMMAND [ARGS...]\n"
+    = "  fbtool control [--socket PATH] [--timeout SEC] COMMAND [ARGS...]\n"
       "                                  drive a fareboard started with --control; COMMAND is\n"
       "                                  route ROUTE [SECTION], next, back, clear on|off,\n"
       "                                  late-night on|off, backlight 0|1|2, tape next|back,\n"
       "                                  stop-tape, state, or watch (stop events until Ctrl+C)\n";
 
 constexpr int ConnectMs = 3000;
+constexpr double DefaultTimeoutSeconds = 10;
 
 int usage()
 {
@@ -105,13 +112,16 @@ std::optional<QJsonObject> request(const std::vector<std::string> &args)
     return std::nullopt;
 }
 
-// The next line from the server without its end; none once the connection is gone.
-std::optional<QByteArray> readLine(QLocalSocket &socket)
+// The next line from the server without its end; none once the connection is gone or the
+// deadline has passed.
+std::optional<QByteArray> readLine(QLocalSocket &socket,
+                                   QDeadlineTimer deadline = QDeadlineTimer::Forever)
 {
     while (!socket.canReadLine()) {
-        if (socket.state() != QLocalSocket::ConnectedState)
+        if (socket.state() != QLocalSocket::ConnectedState || deadline.hasExpired())
             return std::nullopt;
-        socket.waitForReadyRead(-1);
+        socket.waitForReadyRead(
+            static_cast<int>(std::min<qint64>(deadline.remainingTime(), INT32_MAX)));
     }
     return socket.readLine().chopped(1);
 }
@@ -130,6 +140,26 @@ std::string connectError(const QLocalSocket &socket)
     }
 }
 
+// Connects to the fareboard at path, and only to one of this user: whatever listens in another
+// user's name could answer anything. False, once it has said why, when it cannot.
+bool connectTo(QLocalSocket &socket, const QString &path, const QDeadlineTimer &deadline)
+{
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(
+            static_cast<int>(std::min<qint64>(deadline.remainingTime(), ConnectMs)))) {
+        std::cerr << "fbtool control: " << path.toStdString() << ": " << connectError(socket)
+                  << " (is fareboard running with --control?)\n";
+        return false;
+    }
+    if (const std::optional<std::string> foreign = fb::ForeignListener(
+            path.toStdString(), fb::PeerUser(static_cast<int>(socket.socketDescriptor())),
+            ::geteuid())) {
+        std::cerr << "fbtool control: " << *foreign << "\n";
+        return false;
+    }
+    return true;
+}
+
 bool isOk(const QByteArray &reply)
 {
     return QJsonDocument::fromJson(reply).object().value(QStringLiteral("ok")) == true;
@@ -143,6 +173,8 @@ int run(const std::vector<std::string> &given)
         "line of JSON; watch prints the stop events until Ctrl+C.");
     parser.AddOption("socket", "PATH",
                      "The control socket (fareboard.sock in the runtime folder).");
+    parser.AddOption("timeout", "SEC",
+                     "How long to wait for the connection and the reply, in seconds (10).");
     parser.AddArgument("COMMAND",
                        "route ROUTE [SECTION], next, back, clear on|off, late-night on|off, "
                        "backlight 0|1|2, tape next|back, stop-tape, state or watch.",
@@ -151,6 +183,10 @@ int run(const std::vector<std::string> &given)
         return 0;
     std::string path;
     parser.Take("socket", path);
+    std::string timeoutText;
+    const double timeout = parser.Take("timeout", timeoutText)
+        ? fb::tool::RealNumberOption("--timeout", timeoutText, 0.001, 86400, "seconds")
+        : DefaultTimeoutSeconds;
     const std::vector<std::string> args = parser.Arguments();
     const std::optional<QJsonObject> json = request(args);
     if (!json)
@@ -165,19 +201,19 @@ int run(const std::vector<std::string> &given)
         ? fb::DefaultRemotePath()
         : QFileInfo(QString::fromStdString(path)).absoluteFilePath();
 
+    const QDeadlineTimer deadline(static_cast<qint64>(timeout * 1000));
     QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(ConnectMs)) {
-        std::cerr << "fbtool control: " << socketPath.toStdString() << ": " << connectError(socket)
-                  << " (is fareboard running with --control?)\n";
+    if (!connectTo(socket, socketPath, deadline))
         return 1;
-    }
     socket.write(QJsonDocument(*json).toJson(QJsonDocument::Compact) + '\n');
-    socket.waitForBytesWritten(ConnectMs);
+    socket.flush();
 
-    const std::optional<QByteArray> reply = readLine(socket);
+    const std::optional<QByteArray> reply = readLine(socket, deadline);
     if (!reply) {
-        std::cerr << "fbtool control: the connection closed before a reply came\n";
+        if (socket.state() == QLocalSocket::ConnectedState)
+            std::cerr << "fbtool control: no reply within " << timeout << " s\n";
+        else
+            std::cerr << "fbtool control: the connection closed before a reply came\n";
         return 1;
     }
     if (args[0] != "watch" || !isOk(*reply)) {
