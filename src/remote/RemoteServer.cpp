@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -24,6 +25,11 @@ constexpr int ProbeMs = 1000;
 // How often the socket is looked at to see that it still takes clients.
 constexpr int WatchMs = 1000;
 
+// Descriptors kept free for the program itself (its fonts, files, sounds) however many clients
+// come: a client that would take one of them is refused, so that accept() never runs out, which
+// would close the listening socket.
+constexpr size_t ReservedFiles = 32;
+
 // Every client holds a descriptor: the soft limit goes up to the hard one, so that the clients
 // run out long before the descriptors do.
 void raiseOpenFileLimit()
@@ -35,19 +41,32 @@ void raiseOpenFileLimit()
     }
 }
 
-// Why the socket stopped taking clients, in plain words where the reason is known: the usual one
-// is that every descriptor the process may open is in use, which Qt reports by number only.
-QString whyStopped(const QLocalServer &server)
+size_t openFileLimit()
 {
     rlimit limit {};
+    return ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        ? static_cast<size_t>(limit.rlim_cur)
+        : SIZE_MAX;
+}
+
+size_t openFiles()
+{
     std::error_code error;
     size_t open = 0;
     for (std::filesystem::directory_iterator fd("/proc/self/fd", error), end; !error && fd != end;
          fd.increment(error))
         ++open;
-    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && open + 2 >= limit.rlim_cur)
-        return QStringLiteral("all %1 files it may open are open").arg(limit.rlim_cur);
-    return server.errorString();
+    return open;
+}
+
+// Why the socket stopped taking clients, in plain words where the reason is known: the usual one
+// is that every descriptor the process may open is in use, which Qt reports by number only.
+QString whyStopped(const QLocalServer &server)
+{
+    const size_t limit = openFileLimit();
+    if (openFiles() + 2 >= limit)
+        return QStringLiteral("all %1 files it may open are open").arg(limit);
+    return server.errorString().isEmpty() ? QStringLiteral("it was closed") : server.errorString();
 }
 
 void toStandardError(const QString &text)
@@ -61,6 +80,7 @@ void toStandardError(const QString &text)
 RemoteServer::RemoteServer(RemoteService &service, QObject *parent)
     : QObject(parent)
     , m_service(service)
+    , m_server(this)
     , m_peerUserOf([](qintptr socket) { return PeerUser(static_cast<int>(socket)); })
     , m_report(toStandardError)
 {
@@ -181,6 +201,8 @@ std::optional<QString> RemoteServer::refusal(QLocalSocket &socket) const
     if (m_clients.size() >= m_mostClients)
         return QStringLiteral("refused: %1 clients are connected, the most at once")
             .arg(m_mostClients);
+    if (openFiles() + ReservedFiles > openFileLimit())
+        return QStringLiteral("refused: fareboard may open no more files");
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocalServer>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,31 @@ TEST_F(ChannelSocket, PastTheMostClientsTheNextIsToldSoAndClosed)
     first.reset();
     ASSERT_TRUE(SpinUntil([&] { return server.Clients() == 1; }));
     EXPECT_TRUE(answersState(path)) << "room again once one has left";
+}
+
+TEST_F(ChannelSocket, ItListensAgainWhenItsSocketStopsOrItsFileGoes)
+{
+    RemoteServer server(service);
+    QStringList said;
+    server.SetReport([&](const QString &text) { said << text; });
+    ASSERT_EQ(server.Listen(path), QString());
+    // Closed under it, as the local server closes itself when an accept fails.
+    server.findChild<QLocalServer *>()->close();
+    ASSERT_FALSE(fs::exists(path.toStdString()));
+    EXPECT_TRUE(SpinUntil([&] { return fs::is_socket(path.toStdString()); }));
+    EXPECT_TRUE(answersState(path));
+    fs::remove(path.toStdString());
+    EXPECT_TRUE(SpinUntil([&] { return fs::is_socket(path.toStdString()); }));
+    EXPECT_TRUE(answersState(path));
+    EXPECT_EQ(said,
+              QStringList({QStringLiteral("the control channel stopped listening on %1 (it was "
+                                          "closed); listening again")
+                               .arg(path),
+                           QStringLiteral("the control channel listens again on %1").arg(path),
+                           QStringLiteral("the control channel stopped listening on %1 (the "
+                                          "socket file was removed); listening again")
+                               .arg(path),
+                           QStringLiteral("the control channel listens again on %1").arg(path)}));
 }
 
 TEST_F(ChannelSocket, ClosingRemovesIt)

@@ -111,35 +111,36 @@ TEST_F(FareboardControl, ListensOnlyWhenAskedOneAtATime)
     EXPECT_EQ(plain.state(), QProcess::Running);
 }
 
-TEST_F(FareboardControl, OutOfDescriptorsItSaysSoAndListensAgain)
+TEST_F(FareboardControl, ClientsPastItsOpenFilesAreRefusedAndItGoesOnListening)
 {
-    // A run that can open only a few descriptors beyond its own: the clients take them all, the
-    // next accept fails, and the listening socket is closed.
+    // A run that can open only a few descriptors beyond its own. Were the clients to take them
+    // all, an accept would fail and the listening socket would close.
     first.setChildProcessModifier([] {
-        const rlimit few {40, 40};
+        const rlimit few {64, 64};
         ::setrlimit(RLIMIT_NOFILE, &few);
     });
     start(first, {QStringLiteral("--control")});
     ASSERT_TRUE(SpinUntil([&] { return listening(); }, 20000));
-    QByteArray said;
-    auto says = [&](const char *text) {
-        return SpinUntil(
-            [&] {
-                said += first.readAllStandardError();
-                return said.contains(text);
-            },
-            20000);
-    };
     std::vector<std::unique_ptr<QLocalSocket>> crowd;
     for (int i = 0; i < 60; ++i) {
         crowd.push_back(std::make_unique<QLocalSocket>());
         crowd.back()->connectToServer(QString::fromStdString(socket));
     }
-    ASSERT_TRUE(says("fareboard: the control channel stopped listening on ")) << said.data();
+    QByteArray refused;
+    ASSERT_TRUE(SpinUntil(
+        [&] {
+            for (const auto &client : crowd) {
+                if (client->canReadLine())
+                    refused = client->readLine();
+            }
+            return !refused.isEmpty();
+        },
+        20000));
+    EXPECT_EQ(refused, "{\"error\":\"refused: fareboard may open no more files\",\"ok\":false}\n");
     crowd.clear();
-    ASSERT_TRUE(says("fareboard: the control channel listens again on ")) << said.data();
     EXPECT_EQ(fbtool({QStringLiteral("state")}).value(QStringLiteral("ok")), true);
     EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_FALSE(first.readAllStandardError().contains("stopped listening"));
 }
 
 TEST_F(FareboardControl, WithoutItsModuleItSaysSoAndEnds)
