@@ -1,7 +1,8 @@
 // A readings file as the tape loads it from the tape data folder and hands it to the speech
 // engine, which reads the entries' written forms and an announcement by them; then merged as
 // fbtool gtfs build merges new readings in. Merging the file's own entries back must keep what
-// every written form reads as.
+// every written form reads as, and reading it a line at a time must give what reading it whole
+// gives.
 #include "ScratchFolder.h"
 
 #include "settings/Settings.h"
@@ -13,8 +14,10 @@
 #include "support/FakeSoundPlayer.h"
 #include "support/FakeSpeech.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -29,6 +32,20 @@ std::map<std::string, std::string> readingsOf(const std::string &bytes)
     if (header != readings.end() && header->second == "よみ")
         readings.erase(header);
     return readings;
+}
+
+bool sameContent(const fb::ReadingsFileContent &a, const fb::ReadingsFileContent &b)
+{
+    const auto sameEntry = [](const fb::SpokenReading &x, const fb::SpokenReading &y) {
+        return x.written == y.written && x.reading == y.reading;
+    };
+    const auto sameProblem
+        = [](const auto &x, const auto &y) { return x.line == y.line && x.message == y.message; };
+    return std::equal(a.entries.begin(), a.entries.end(), b.entries.begin(), b.entries.end(),
+                      sameEntry)
+        && std::equal(a.problems.begin(), a.problems.end(), b.problems.begin(), b.problems.end(),
+                      sameProblem)
+        && a.cities == b.cities;
 }
 
 // Hands the readings that reach the engine to the matcher that the engine builds of them.
@@ -64,8 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     tape.LoadReadings(scratch.folder());
 
     const std::string bytes(reinterpret_cast<const char *>(data), size);
-    const std::vector<SpokenReading> entries = ParseReadingsFile(bytes).entries;
-    if (readingsOf(MergeReadingsFile(bytes, entries)) != readingsOf(bytes))
+    const ReadingsFileContent whole = ParseReadingsFile(bytes);
+    if (readingsOf(MergeReadingsFile(bytes, whole.entries)) != readingsOf(bytes))
+        std::abort();
+    // Read a line at a time, as the tape reads it, the file is the same.
+    std::istringstream in(bytes);
+    ReadingsFileContent streamed;
+    if (!ReadReadingsFile(in, streamed) || !sameContent(streamed, whole))
         std::abort();
     return 0;
 }

@@ -87,7 +87,8 @@ std::string partOfSpeechOf(const MecabWord &word)
     return pos;
 }
 
-// The katakana of a pronunciation, without the accent marks some dictionaries add.
+// The katakana of a pronunciation, without the accent marks some dictionaries add, its
+// iteration marks and small ヶ resolved as a voice is handed them.
 std::string kanaOf(const std::string &pronunciation)
 {
     std::u32string out;
@@ -95,7 +96,7 @@ std::string kanaOf(const std::string &pronunciation)
         if (IsKana(c))
             out += c;
     }
-    return EncodeUtf8(out);
+    return KanaOnly(EncodeUtf8(out));
 }
 
 ReadToken pauseToken(char32_t mark)

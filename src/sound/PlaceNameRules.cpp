@@ -135,9 +135,9 @@ void ApplyPlaceNameRules(std::vector<ReadToken> &words, const PlaceNameContext &
         else if (word.surface == "橋" && isSuffix(word) && afterNoun)
             read(word, "バシ");
         // A temple named after its founder or its teaching reads 寺 じ (清光寺).
-        else if (word.surface == "寺" && before && isPlace(*before))
+        else if (word.surface == "寺" && word.kana == "テラ" && afterNoun)
             read(word, "ジ");
-        else if (word.surface == "寺前" && before && isPlace(*before))
+        else if (word.surface == "寺前" && afterNoun)
             read(word, "ジマエ");
         // The town of a name (神田町); the dictionary reads every one マチ.
         else if (word.surface == "町" && word.partOfSpeech == "名詞,接尾,地域" && afterNoun
@@ -147,7 +147,7 @@ void ApplyPlaceNameRules(std::vector<ReadToken> &words, const PlaceNameContext &
         else if (word.surface == "店" && word.kana == "ミセ" && afterNoun)
             read(word, "テン");
         // An old post town (増田宿), not an inn (やど).
-        else if (word.surface == "宿" && word.kana == "ヤド" && before && isPlace(*before))
+        else if (word.surface == "宿" && word.kana == "ヤド" && afterNoun)
             read(word, "シュク");
         // A street corner (ローソン角).
         else if (word.surface == "角" && isSuffix(word) && afterNoun)

@@ -5,6 +5,8 @@
 #include "sound/CsvLine.h"
 
 #include <algorithm>
+#include <istream>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -117,27 +119,66 @@ std::string CityLine(const std::string &city)
     return "# city: " + city;
 }
 
+namespace {
+
+// One line after another into a file's content; number counts from 1.
+void addLine(std::string_view line, int number, ReadingsFileContent &content)
+{
+    if (isComment(line)) {
+        const std::string city = cityOf(line);
+        if (!city.empty()
+            && std::find(content.cities.begin(), content.cities.end(), city)
+                == content.cities.end())
+            content.cities.push_back(city);
+        return;
+    }
+    SpokenReading entry;
+    std::string error;
+    if (!parseLine(line, entry, error))
+        content.problems.push_back({number, error});
+    else if (!(content.entries.empty() && content.problems.empty() && isHeader(entry)))
+        content.entries.push_back(std::move(entry));
+}
+
+} // namespace
+
 ReadingsFileContent ParseReadingsFile(const std::string &bytes)
 {
     ReadingsFileContent content;
     const std::vector<std::string_view> lines = TextLines(bytes);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (isComment(lines[i])) {
-            const std::string city = cityOf(lines[i]);
-            if (!city.empty()
-                && std::find(content.cities.begin(), content.cities.end(), city)
-                    == content.cities.end())
-                content.cities.push_back(city);
-            continue;
-        }
-        SpokenReading entry;
-        std::string error;
-        if (!parseLine(lines[i], entry, error))
-            content.problems.push_back({static_cast<int>(i + 1), error});
-        else if (!(content.entries.empty() && content.problems.empty() && isHeader(entry)))
-            content.entries.push_back(std::move(entry));
-    }
+    for (size_t i = 0; i < lines.size(); ++i)
+        addLine(lines[i], static_cast<int>(i + 1), content);
     return content;
+}
+
+bool ReadReadingsFile(std::istream &in, ReadingsFileContent &content)
+{
+    content = {};
+    // A line a little longer than any that is used: a longer one is never held whole.
+    std::vector<char> buffer(MaxReadingsLine + 3);
+    for (int number = 1;; ++number) {
+        in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const auto got = static_cast<size_t>(in.gcount());
+        size_t length = got;
+        if (in.fail() && got == buffer.size() - 1) {
+            // Too long: the rest of the line is skipped.
+            in.clear();
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        } else if (in.fail()) {
+            break; // the end, or a failed read
+        } else if (!in.eof()) {
+            length = got - 1; // the line break was read too
+        }
+        std::string_view line(buffer.data(), length);
+        if (number == 1 && line.substr(0, 3) == "\xEF\xBB\xBF")
+            line.remove_prefix(3);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        addLine(line, number, content);
+        if (in.eof())
+            break;
+    }
+    return !in.bad();
 }
 
 std::string MergeReadingsFile(const std::string &existing, const std::vector<SpokenReading> &given,

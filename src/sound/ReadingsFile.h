@@ -3,6 +3,7 @@
 #include "platform/Speech.h"
 
 #include <cstddef>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct ReadingsFileContent
 };
 
 ReadingsFileContent ParseReadingsFile(const std::string &bytes);
+// The same from a stream, one line at a time, so that a huge line never takes memory; false
+// when the stream fails to read.
+bool ReadReadingsFile(std::istream &in, ReadingsFileContent &content);
 
 // Whether a reading can be spoken as kana: it holds hiragana or katakana (half width too), and
 // besides them only what feeds write into readings: the long-vowel mark and wave dashes,

@@ -116,9 +116,11 @@ void mdlM_Tape::LoadReadings(const std::string &folder)
 {
     std::vector<SpokenReading> readings;
     const std::string path = FindReadingsFile(folder);
-    std::string bytes;
-    if (!path.empty() && readWholeFile(path, bytes)) {
-        ReadingsFileContent content = ParseReadingsFile(bytes);
+    std::ifstream file;
+    if (!path.empty())
+        file.open(std::filesystem::u8path(path), std::ios::binary);
+    ReadingsFileContent content;
+    if (file && ReadReadingsFile(file, content)) {
         std::vector<std::string> told;
         for (const auto &problem : content.problems)
             told.push_back(path + ":" + std::to_string(problem.line) + ": " + problem.message);

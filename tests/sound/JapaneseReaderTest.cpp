@@ -161,9 +161,12 @@ TEST_F(JapaneseReaderTest, ReadingsHoldOnlyKanaAndPauses)
     for (const auto &[text, kana] : cases)
         EXPECT_EQ(reader->Read(text), kana) << text;
     for (const char *text : {"ＡＢＣ１２３", "①②", "〒100-0001", "Ｅ＆Ｓ", "（）", "…ヽ", "¥500",
-                             "♪次は", "〓", "ｶﾞｯｺｳ･ﾏｴ"}) {
+                             "♪次は", "〓", "ｶﾞｯｺｳ･ﾏｴ", "こヽろ"}) {
         const std::string kana = reader->Read(text);
         EXPECT_TRUE(onlyKanaAndPauses(kana)) << text << " → " << kana;
+        for (const fb::ReadingPiece &piece : reader->ReadPieces(text))
+            EXPECT_TRUE(!piece.given || onlyKanaAndPauses(piece.text))
+                << text << " → " << piece.text;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace {
 
 std::vector<std::string> entries(const fb::ReadingsFileContent &content)
@@ -67,6 +69,36 @@ TEST(ReadingsFile, FeedReadingsCitiesAndOverlongLines)
     ASSERT_EQ(content.problems.size(), 1u);
     EXPECT_EQ(content.problems[0].line, 7);
     EXPECT_EQ(content.problems[0].message, "the line is longer than 4096 bytes");
+}
+
+std::string summary(const fb::ReadingsFileContent &content)
+{
+    std::string out;
+    for (const std::string &entry : entries(content))
+        out += entry + ";";
+    for (const auto &problem : content.problems)
+        out += std::to_string(problem.line) + ":" + problem.message + ";";
+    for (const std::string &city : content.cities)
+        out += "city " + city + ";";
+    return out;
+}
+
+// Read from a stream a line at a time, a file reads as it does whole; a line too long is told
+// without being held.
+TEST(ReadingsFile, AStreamReadsAsTheWholeFile)
+{
+    const std::string limit(fb::MaxReadingsLine - 5, 'a'); // after "a,あ": a line at the limit
+    for (const std::string &bytes :
+         {std::string("\xEF\xBB\xBF表記,よみ\r\n母恋,ぼこい\r\n\r\n# city: 室蘭市\r\n御崎,みさき"),
+          "母恋,ぼこい\n長い," + std::string(3 * fb::MaxReadingsLine, 'a') + "\n御崎,みさき\n",
+          "a,あ" + limit + "\r\n" + "b,あ" + limit + "a\r\n" + "c,あ" + limit + "aa\n",
+          "長い," + std::string(fb::MaxReadingsLine, 'a'), std::string("\n\n"), std::string()}) {
+        SCOPED_TRACE(bytes.substr(0, 40));
+        std::istringstream in(bytes);
+        fb::ReadingsFileContent streamed;
+        ASSERT_TRUE(fb::ReadReadingsFile(in, streamed));
+        EXPECT_EQ(summary(streamed), summary(fb::ParseReadingsFile(bytes)));
+    }
 }
 
 TEST(ReadingsFile, MergeNamesTheCityOnce)

@@ -60,13 +60,10 @@ bool loadReadings(const std::string &path, bool withFile, std::vector<std::strin
     fb::ReadingsFileContent content;
     if (withFile) {
         std::ifstream file(path, std::ios::binary);
-        if (!file) {
-            std::cerr << path << ": cannot be opened\n";
+        if (!file || !fb::ReadReadingsFile(file, content)) {
+            std::cerr << path << ": cannot be read\n";
             return false;
         }
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        content = fb::ParseReadingsFile(bytes.str());
         // As the simulator does: a bad line is told and left out.
         for (const auto &problem : content.problems)
             std::cerr << path << ":" << problem.line << ": " << problem.message << "\n";
