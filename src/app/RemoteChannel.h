@@ -33,6 +33,8 @@ public:
     // Only once made: Listen has said why not otherwise.
     RemoteListener &Server() { return *m_server; }
     PanelRemote &Panel() { return m_panel; }
+    // The trip player that "play", "pause" and "resume" drive, and that the state reports.
+    void SetPlayer(RemotePlayer *player) { m_panel.SetPlayer(player); }
 
 private:
     void broadcast();

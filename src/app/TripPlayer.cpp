@@ -6,6 +6,7 @@
 #include "sound/mdlM_Tape.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fb {
 
@@ -54,6 +55,38 @@ bool TripPlayer::PlayFromBoard(TripPlan plan)
     m_state = State::Speaking;
     m_wake(std::chrono::milliseconds(0));
     return true;
+}
+
+std::optional<std::string> TripPlayer::PlayTrip(const Trip &trip)
+{
+    TripPlan plan;
+    plan.route = trip.route;
+    plan.section = trip.section ? std::to_string(*trip.section) : std::string();
+    if (trip.dwellSeconds)
+        plan.dwell = std::chrono::milliseconds(std::llround(*trip.dwellSeconds * 1000));
+    plan.toRow = trip.toRow.value_or(0);
+    plan.loop = trip.loop;
+    if (!plan.route.empty())
+        Play(plan);
+    else if (!PlayFromBoard(plan))
+        return "no route is set: give a route to play";
+    return std::nullopt;
+}
+
+std::optional<std::string> TripPlayer::PauseTrip()
+{
+    if (!Playing())
+        return std::string(m_paused ? "the trip is paused already" : "no trip is playing");
+    Pause();
+    return std::nullopt;
+}
+
+std::optional<std::string> TripPlayer::ResumeTrip()
+{
+    if (!m_paused)
+        return std::string("no trip is paused");
+    Resume();
+    return std::nullopt;
 }
 
 void TripPlayer::Pause()

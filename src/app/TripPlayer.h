@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/TripDriver.h"
+#include "remote/RemotePlayer.h"
 
 #include <chrono>
 #include <functional>
@@ -19,7 +20,7 @@ class Session;
 //
 // It runs by being polled: Poll does what is due and asks wake to have it called again after a
 // while, so that the program polls it from a timer and a test from a clock of its own.
-class TripPlayer
+class TripPlayer : public RemotePlayer
 {
 public:
     using Wake = std::function<void(std::chrono::milliseconds after)>;
@@ -27,7 +28,7 @@ public:
     using Note = std::function<void(const std::string &line)>;
 
     TripPlayer(Session &session, const Clock &clock, Wake wake, Note note);
-    ~TripPlayer();
+    ~TripPlayer() override;
 
     // Plays plan from its route setting on; a plan without a route presses the リセット of the
     // entry panel in front as it stands.
@@ -41,10 +42,15 @@ public:
     void TogglePause();
 
     // A trip is under way and not paused.
-    bool Playing() const;
+    bool Playing() const override;
     bool Paused() const { return m_paused; }
     // Seconds until the next move, when it is known.
-    std::optional<double> SecondsToNextMove() const;
+    std::optional<double> SecondsToNextMove() const override;
+
+    // RemotePlayer: the trip's stays are the dwell, 5 s unless the trip gives another.
+    std::optional<std::string> PlayTrip(const Trip &trip) override;
+    std::optional<std::string> PauseTrip() override;
+    std::optional<std::string> ResumeTrip() override;
     // The trip's driver, none before the first Play.
     const TripDriver *Driver() const { return m_driver.get(); }
 

@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "app/RemoteChannel.h"
 #include "app/Session.h"
+#include "app/TripPlayer.h"
 #include "panel/frmCtl.h"
 #include "platform/QtTranslation.h"
 #include "platform/SessionBus.h"
@@ -58,6 +59,7 @@ int main(int argc, char **argv)
     std::unique_ptr<fb::RemoteChannel> channel;
     if (line.options.control) {
         channel = std::make_unique<fb::RemoteChannel>(program.Running());
+        channel->SetPlayer(&program.Player());
         const QString error
             = channel->Listen(line.options.controlSocket.isEmpty() ? fb::DefaultRemotePath()
                                                                    : line.options.controlSocket);

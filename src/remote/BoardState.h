@@ -21,12 +21,15 @@ struct BoardState
     bool cleared = false;
     int backlight = 0;
     int tapePos = 0;
+    bool playing = false; // the trip player drives the board
+    std::optional<double> nextStopSeconds; // to the player's next move, to the tenth
 
     bool operator==(const BoardState &o) const
     {
         return route == o.route && section == o.section && row == o.row && stopCount == o.stopCount
             && name == o.name && fares == o.fares && values == o.values && lateNight == o.lateNight
-            && cleared == o.cleared && backlight == o.backlight && tapePos == o.tapePos;
+            && cleared == o.cleared && backlight == o.backlight && tapePos == o.tapePos
+            && playing == o.playing && nextStopSeconds == o.nextStopSeconds;
     }
     bool operator!=(const BoardState &o) const { return !(*this == o); }
 };

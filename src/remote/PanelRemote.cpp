@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -38,8 +39,19 @@ PanelRemote::PanelRemote(Parts parts)
 
 void PanelRemote::Submit(RemoteJob job)
 {
+    using Verb = RemoteCommand::Verb;
+    const Verb verb = job.command.verb;
+    if (verb == Verb::Pause || verb == Verb::Resume) {
+        job.done(player(job.command));
+        return;
+    }
     if (const std::optional<std::string> dialog = m_modal.Blocking()) {
         job.done({std::string(Busy), dialog, std::nullopt});
+        return;
+    }
+    if (verb == Verb::Play) {
+        // Its moves take their turns among the operator's; the answer does not wait for them.
+        job.done(player(job.command));
         return;
     }
     auto waiting = std::make_shared<RemoteJob>(std::move(job));
@@ -69,6 +81,31 @@ void PanelRemote::takeTurn(const std::shared_ptr<RemoteJob> &job)
             outcome.state = State();
     }
     job->done(outcome);
+}
+
+RemoteOutcome PanelRemote::player(const RemoteCommand &command)
+{
+    RemoteOutcome outcome;
+    RemotePlayer *player = m_parts.player;
+    if (!player) {
+        outcome.error = "this fareboard has no trip player";
+        return outcome;
+    }
+    switch (command.verb) {
+    case RemoteCommand::Verb::Play:
+        outcome.error = player->PlayTrip(
+            {command.route, command.section, command.dwell, command.toRow, command.loop});
+        break;
+    case RemoteCommand::Verb::Pause:
+        outcome.error = player->PauseTrip();
+        break;
+    default:
+        outcome.error = player->ResumeTrip();
+        break;
+    }
+    if (!outcome.error)
+        outcome.state = State();
+    return outcome;
 }
 
 void PanelRemote::answerWaitingBusy()
@@ -104,6 +141,9 @@ std::optional<std::string> PanelRemote::Execute(const RemoteCommand &command)
             return perform({{Kind::TapeStop}});
         case Verb::State:
         case Verb::Subscribe:
+        case Verb::Play:
+        case Verb::Pause:
+        case Verb::Resume:
             return std::nullopt;
         }
     } catch (const std::exception &e) {
@@ -178,6 +218,11 @@ BoardState PanelRemote::State() const
     s.cleared = panel.Check1->isChecked();
     s.backlight = panel.SelectedBacklight();
     s.tapePos = m_parts.tape.GetTapePos();
+    if (m_parts.player) {
+        s.playing = m_parts.player->Playing();
+        if (const std::optional<double> seconds = m_parts.player->SecondsToNextMove())
+            s.nextStopSeconds = std::round(*seconds * 10) / 10;
+    }
     return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include "remote/ActionRunner.h"
 #include "remote/ModalWatch.h"
+#include "remote/RemotePlayer.h"
 #include "remote/RemoteService.h"
 #include "route/OperatorAction.h"
 
@@ -34,10 +35,12 @@ public:
         const mdlM_Tape &tape;
         MessageCapture &messages;
         ActionRunner &runner;
+        RemotePlayer *player = nullptr; // none: "play" is refused
     };
     explicit PanelRemote(Parts parts);
 
     void Submit(RemoteJob job) override;
+    void SetPlayer(RemotePlayer *player) { m_parts.player = player; }
     BoardState State() const override;
     // The commands handed in that wait for their turn.
     size_t Waiting() const { return m_waiting.size(); }
@@ -49,6 +52,8 @@ private:
     // The job's turn in the panel's queue: run, dropped when its client has gone, or refused as
     // busy; nothing when it was answered while it waited.
     void takeTurn(const std::shared_ptr<RemoteJob> &job);
+    // The trip player's commands, which need no turn of the panel: answered at once.
+    RemoteOutcome player(const RemoteCommand &command);
     // A dialog has opened over the panel: what waits is answered busy and will not run.
     void answerWaitingBusy();
     // Does actions one after another through the panel's handlers, unless one of their

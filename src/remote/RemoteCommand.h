@@ -20,14 +20,20 @@ struct RemoteCommand
         StopTape, // the tape's "■"
         State,
         Subscribe,
+        Play, // the trip player: a route, or the one the board shows
+        Pause,
+        Resume,
     };
 
     Verb verb = Verb::State;
-    std::string route; // Route: 1 to 5 digits, exactly as typed
-    std::optional<int> section; // Route: 0..999; none types nothing after "区間"
+    std::string route; // Route, Play: 1 to 5 digits, exactly as typed; Play: may be empty
+    std::optional<int> section; // Route, Play: 0..999; none types nothing after "区間"
     bool on = false; // Clear, LateNight
     int mode = 0; // Backlight: 0 OFF, 1 ON1, 2 ON2
     bool forward = true; // Tape: "送り" or "戻し"
+    std::optional<double> dwell; // Play: seconds at each stop
+    std::optional<int> toRow; // Play: the last row
+    bool loop = false; // Play: round and round
 };
 
 } // namespace fb

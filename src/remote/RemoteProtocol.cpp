@@ -24,6 +24,9 @@ const std::pair<const char *, Verb> verbs[] = {
     {"stop-tape", Verb::StopTape},
     {"state", Verb::State},
     {"subscribe", Verb::Subscribe},
+    {"play", Verb::Play},
+    {"pause", Verb::Pause},
+    {"resume", Verb::Resume},
 };
 
 // A whole number within [low, high], or none.
@@ -48,10 +51,48 @@ bool isRouteText(const QString &text)
     return true;
 }
 
+// The trip of "play": every field may be left out, but a section goes with a route.
+QString readTrip(const QJsonObject &request, RemoteCommand &command)
+{
+    if (request.contains(QStringLiteral("route"))) {
+        const QJsonValue route = request.value(QStringLiteral("route"));
+        if (!route.isString() || !isRouteText(route.toString()))
+            return QStringLiteral("\"route\" must be a text of 1 to 5 digits");
+        command.route = route.toString().toStdString();
+    }
+    if (request.contains(QStringLiteral("section"))) {
+        command.section = wholeNumber(request.value(QStringLiteral("section")), 0, 999);
+        if (!command.section)
+            return QStringLiteral("\"section\" must be a whole number from 0 to 999");
+        if (command.route.empty())
+            return QStringLiteral("\"section\" goes with \"route\"");
+    }
+    if (request.contains(QStringLiteral("dwell"))) {
+        const QJsonValue dwell = request.value(QStringLiteral("dwell"));
+        if (!dwell.isDouble() || !(dwell.toDouble() >= 0 && dwell.toDouble() <= 3600))
+            return QStringLiteral("\"dwell\" must be a number of seconds from 0 to 3600");
+        command.dwell = dwell.toDouble();
+    }
+    if (request.contains(QStringLiteral("to"))) {
+        command.toRow = wholeNumber(request.value(QStringLiteral("to")), 1, 301);
+        if (!command.toRow)
+            return QStringLiteral("\"to\" must be a whole number from 1 to 301");
+    }
+    if (request.contains(QStringLiteral("loop"))) {
+        const QJsonValue loop = request.value(QStringLiteral("loop"));
+        if (!loop.isBool())
+            return QStringLiteral("\"loop\" must be true or false");
+        command.loop = loop.toBool();
+    }
+    return {};
+}
+
 // The arguments of verb read from the request; the error text when one is wrong.
 QString readArguments(const QJsonObject &request, RemoteCommand &command)
 {
     switch (command.verb) {
+    case Verb::Play:
+        return readTrip(request, command);
     case Verb::Route: {
         const QJsonValue route = request.value(QStringLiteral("route"));
         if (!route.isString() || !isRouteText(route.toString()))
@@ -171,6 +212,9 @@ QJsonObject StateObject(const BoardState &state)
         {QStringLiteral("cleared"), state.cleared},
         {QStringLiteral("backlight"), state.backlight},
         {QStringLiteral("tapePos"), state.tapePos},
+        {QStringLiteral("playing"), state.playing},
+        {QStringLiteral("nextStopSeconds"),
+         state.nextStopSeconds ? QJsonValue(*state.nextStopSeconds) : QJsonValue()},
     };
 }
 

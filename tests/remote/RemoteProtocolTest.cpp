@@ -50,6 +50,40 @@ TEST(RemoteProtocol, ReadsEveryCommandWithItsArguments)
     }
 }
 
+TEST(RemoteProtocol, ReadsThePlayersCommands)
+{
+    struct Case
+    {
+        const char *line;
+        Verb verb;
+        std::string route;
+        std::optional<int> section;
+        std::optional<double> dwell;
+        std::optional<int> toRow;
+        bool loop;
+    };
+    const Case cases[] = {
+        {R"({"cmd":"play","route":"12","section":3,"dwell":2.5,"to":9,"loop":true})", Verb::Play,
+         "12", 3, 2.5, 9, true},
+        {R"({"cmd":"play"})", Verb::Play, "", std::nullopt, std::nullopt, std::nullopt, false},
+        {R"({"cmd":"play","loop":false,"dwell":0})", Verb::Play, "", std::nullopt, 0.0,
+         std::nullopt, false},
+        {R"({"cmd":"pause"})", Verb::Pause, "", std::nullopt, std::nullopt, std::nullopt, false},
+        {R"({"cmd":"resume"})", Verb::Resume, "", std::nullopt, std::nullopt, std::nullopt, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        const RemoteRequest r = RemoteProtocol::Decode(c.line);
+        ASSERT_TRUE(r.command) << r.error.toStdString();
+        EXPECT_EQ(r.command->verb, c.verb);
+        EXPECT_EQ(r.command->route, c.route);
+        EXPECT_EQ(r.command->section, c.section);
+        EXPECT_EQ(r.command->dwell, c.dwell);
+        EXPECT_EQ(r.command->toRow, c.toRow);
+        EXPECT_EQ(r.command->loop, c.loop);
+    }
+}
+
 TEST(RemoteProtocol, RefusesWhatIsNoCommandAndKeepsTheId)
 {
     struct Case
@@ -89,6 +123,14 @@ TEST(RemoteProtocol, RefusesWhatIsNoCommandAndKeepsTheId)
         {R"({"cmd":"backlight","mode":"1"})", "\"mode\" must be 0, 1 or 2", none},
         {R"({"cmd":"tape","dir":"up","id":null})", "\"dir\" must be \"next\" or \"back\"",
          QJsonValue::Null},
+        {R"({"cmd":"play","section":2})", "\"section\" goes with \"route\"", none},
+        {R"({"cmd":"play","route":"1a"})", "\"route\" must be a text of 1 to 5 digits", none},
+        {R"({"cmd":"play","dwell":-1})", "\"dwell\" must be a number of seconds from 0 to 3600",
+         none},
+        {R"({"cmd":"play","dwell":"5"})", "\"dwell\" must be a number of seconds from 0 to 3600",
+         none},
+        {R"({"cmd":"play","to":0})", "\"to\" must be a whole number from 1 to 301", none},
+        {R"({"cmd":"play","loop":1})", "\"loop\" must be true or false", none},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line.left(60).toStdString());
@@ -117,6 +159,8 @@ TEST(RemoteProtocol, RepliesAreOneLineOfJsonWithTheStateAndTheId)
     state.lateNight = true;
     state.backlight = 2;
     state.tapePos = 3;
+    state.playing = true;
+    state.nextStopSeconds = 4.5;
 
     const QByteArray ok
         = RemoteProtocol::OkReply(QStringLiteral("a1"), RemoteProtocol::StateMembers(state));
@@ -134,6 +178,8 @@ TEST(RemoteProtocol, RepliesAreOneLineOfJsonWithTheStateAndTheId)
     EXPECT_EQ(reply.value(QStringLiteral("cleared")), false);
     EXPECT_EQ(reply.value(QStringLiteral("backlight")), 2);
     EXPECT_EQ(reply.value(QStringLiteral("tapePos")), 3);
+    EXPECT_EQ(reply.value(QStringLiteral("playing")), true);
+    EXPECT_EQ(reply.value(QStringLiteral("nextStopSeconds")), 4.5);
     const QJsonArray fares = reply.value(QStringLiteral("fares")).toArray();
     const QJsonArray values = reply.value(QStringLiteral("values")).toArray();
     ASSERT_EQ(fares.size(), 40);

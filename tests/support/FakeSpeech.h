@@ -39,7 +39,7 @@ public:
     }
     void Prepare(std::vector<std::string> texts) override { prepared = std::move(texts); }
 
-    int32_t state = 1;
+    int32_t state = 0; // silent: every line is said at once
     bool refuseSpeak = false;
     VoiceSettings voice;
     std::vector<std::string> prepared;

@@ -29,7 +29,10 @@ const char Usage[]
       "                                  drive a fareboard started with --control; COMMAND is\n"
       "                                  route ROUTE [SECTION], next, back, clear on|off,\n"
       "                                  late-night on|off, backlight 0|1|2, tape next|back,\n"
-      "                                  stop-tape, state, or watch (stop events until Ctrl+C)\n";
+      "                                  stop-tape, state, watch (stop events until Ctrl+C),\n"
+      "                                  play [ROUTE [SECTION]] [--dwell SEC] [--to ROW]\n"
+      "                                  [--loop] (the trip player; without a route, the\n"
+      "                                  board's), pause or resume\n";
 
 constexpr int ConnectMs = 3000;
 constexpr double DefaultTimeoutSeconds = 10;
@@ -66,7 +69,8 @@ std::optional<QJsonObject> request(const std::vector<std::string> &args)
     const std::string &name = args[0];
     const QString cmd = QString::fromStdString(name);
     const size_t extra = args.size() - 1;
-    if (name == "next" || name == "back" || name == "stop-tape" || name == "state") {
+    if (name == "next" || name == "back" || name == "stop-tape" || name == "state"
+        || name == "pause" || name == "resume") {
         if (extra != 0)
             return std::nullopt;
         return QJsonObject {{QStringLiteral("cmd"), cmd}};
@@ -76,9 +80,11 @@ std::optional<QJsonObject> request(const std::vector<std::string> &args)
             return std::nullopt;
         return QJsonObject {{QStringLiteral("cmd"), QStringLiteral("subscribe")}};
     }
-    if (name == "route") {
-        if (extra < 1 || extra > 2)
+    if (name == "route" || name == "play") {
+        if ((name == "route" && extra < 1) || extra > 2)
             return std::nullopt;
+        if (extra == 0)
+            return QJsonObject {{QStringLiteral("cmd"), cmd}};
         QJsonObject r {{QStringLiteral("cmd"), cmd},
                        {QStringLiteral("route"), QString::fromStdString(args[1])}};
         if (extra == 2) {
@@ -160,6 +166,37 @@ bool connectTo(QLocalSocket &socket, const QString &path, const QDeadlineTimer &
     return true;
 }
 
+void addTripOptions(fb::tool::CommandParser &parser)
+{
+    parser.AddOption("dwell", "SEC", "With play: seconds at each stop (5).");
+    parser.AddOption("to", "ROW", "With play: the trip ends at this row.");
+    parser.AddFlag("loop", "With play: round and round.");
+}
+
+// The play options into the request; false when they are given to another command.
+bool takeTripOptions(const fb::tool::CommandParser &parser, QJsonObject &request)
+{
+    const bool play = request.value(QStringLiteral("cmd")) == QStringLiteral("play");
+    std::string value;
+    if (parser.Take("dwell", value)) {
+        if (!play)
+            return false;
+        request.insert(QStringLiteral("dwell"),
+                       fb::tool::RealNumberOption("--dwell", value, 0, 3600, "seconds"));
+    }
+    if (parser.Take("to", value)) {
+        if (!play)
+            return false;
+        request.insert(QStringLiteral("to"), fb::tool::WholeNumberOption("--to", value, 1, 301));
+    }
+    if (parser.IsSet("loop")) {
+        if (!play)
+            return false;
+        request.insert(QStringLiteral("loop"), true);
+    }
+    return true;
+}
+
 bool isOk(const QByteArray &reply)
 {
     return QJsonDocument::fromJson(reply).object().value(QStringLiteral("ok")) == true;
@@ -175,9 +212,11 @@ int run(const std::vector<std::string> &given)
                      "The control socket (fareboard.sock in the runtime folder).");
     parser.AddOption("timeout", "SEC",
                      "How long to wait for the connection and the reply, in seconds (10).");
+    addTripOptions(parser);
     parser.AddArgument("COMMAND",
                        "route ROUTE [SECTION], next, back, clear on|off, late-night on|off, "
-                       "backlight 0|1|2, tape next|back, stop-tape, state or watch.",
+                       "backlight 0|1|2, tape next|back, stop-tape, state, watch, "
+                       "play [ROUTE [SECTION]], pause or resume.",
                        "COMMAND [ARGS...]");
     if (!parser.Parse(given))
         return 0;
@@ -188,8 +227,8 @@ int run(const std::vector<std::string> &given)
         ? fb::tool::RealNumberOption("--timeout", timeoutText, 0.001, 86400, "seconds")
         : DefaultTimeoutSeconds;
     const std::vector<std::string> args = parser.Arguments();
-    const std::optional<QJsonObject> json = request(args);
-    if (!json)
+    std::optional<QJsonObject> json = request(args);
+    if (!json || !takeTripOptions(parser, *json))
         return usage();
 
     int argc = 1;
