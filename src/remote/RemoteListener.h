@@ -9,7 +9,7 @@
 namespace fb {
 
 // The listening half of the control channel, as the program sees it. Its socket code lives in a
-// module of its own (RemoteModule.cpp), which the program loads only when asked to listen.
+// module of its own (RemoteModulePlugin.cpp), which the program loads only when asked to listen.
 class RemoteListener
 {
 public:

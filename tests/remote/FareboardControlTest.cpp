@@ -5,6 +5,7 @@
 #include "support/TempDir.h"
 
 #include <QJsonDocument>
+#include <QLibraryInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -12,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -62,6 +66,13 @@ protected:
         return QJsonDocument::fromJson(tool.readAllStandardOutput()).object();
     }
     bool listening() const { return fs::is_socket(socket); }
+    static bool loadsTheNetworkLibrary(const QProcess &process)
+    {
+        std::ifstream maps("/proc/" + std::to_string(process.processId()) + "/maps");
+        const std::string mapped((std::istreambuf_iterator<char>(maps)),
+                                 std::istreambuf_iterator<char>());
+        return mapped.find("libQt6Network") != std::string::npos;
+    }
 
     TempDir runtime;
     TempDir data;
@@ -82,9 +93,11 @@ TEST_F(FareboardControl, ListensOnlyWhenAskedOneAtATime)
     start(plain, {}, withSound);
     ASSERT_TRUE(SpinUntil([&] { return fs::exists(sound); }, 60000)) << "it runs";
     EXPECT_FALSE(listening()) << "nothing listens without --control";
+    EXPECT_FALSE(loadsTheNetworkLibrary(plain)) << "the network library stays out of its start";
 
     start(first, {QStringLiteral("--control")});
     ASSERT_TRUE(SpinUntil([&] { return listening(); }, 20000));
+    EXPECT_TRUE(loadsTheNetworkLibrary(first));
     EXPECT_EQ((fs::status(socket).permissions() & (fs::perms::group_all | fs::perms::others_all)),
               fs::perms::none);
     const QJsonObject routed
@@ -143,22 +156,49 @@ TEST_F(FareboardControl, ClientsPastItsOpenFilesAreRefusedAndItGoesOnListening)
     EXPECT_FALSE(first.readAllStandardError().contains("stopped listening"));
 }
 
-TEST_F(FareboardControl, WithoutItsModuleItSaysSoAndEnds)
+TEST_F(FareboardControl, AModuleMissingOrNotItsOwnIsNamedAndTheRunEnds)
 {
-    // A copy of the program with nothing beside it.
-    TempDir bin;
-    const fs::path copy = bin.path() / "fareboard";
-    fs::copy_file(FAREBOARD_PATH, copy);
-    QProcess alone;
-    alone.setProcessEnvironment(env);
-    alone.start(QString::fromStdString(copy.string()),
-                {QStringLiteral("--control"), QStringLiteral("--no-sound"),
-                 QStringLiteral("--settings"), QString::fromStdString(data.file("run.in4"))});
-    ASSERT_TRUE(alone.waitForFinished(20000));
-    EXPECT_EQ(alone.exitCode(), 1);
-    EXPECT_TRUE(alone.readAllStandardError().startsWith(
-        "fareboard: the control channel could not be loaded: "));
-    EXPECT_FALSE(listening());
+    // A copy of the program, with the module's folder beside it as in the build.
+    TempDir root;
+    const fs::path built(FAREBOARD_PATH);
+    const fs::path copy = root.path() / "bin" / "fareboard";
+    const fs::path module = (copy.parent_path()
+                             / fs::path(REMOTE_MODULE_PATH).lexically_relative(built.parent_path()))
+                                .lexically_normal();
+    fs::create_directories(copy.parent_path());
+    fs::create_directories(module.parent_path());
+    fs::copy_file(built, copy);
+    const std::string otherPlugin = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()
+        + "/platforms/libqoffscreen.so";
+    const struct
+    {
+        const char *what;
+        std::function<void()> put;
+        QByteArray says;
+    } cases[] = {
+        {"missing", [] {}, " is missing"},
+        {"no plugin", [&] { std::ofstream(module) << "junk"; }, ""},
+        {"another plugin", [&] { fs::copy_file(otherPlugin, module); },
+         " is a Qt plugin of another kind"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(module);
+        c.put();
+        QProcess alone;
+        alone.setProcessEnvironment(env);
+        alone.start(QString::fromStdString(copy.string()),
+                    {QStringLiteral("--control"), QStringLiteral("--no-sound"),
+                     QStringLiteral("--settings"), QString::fromStdString(data.file("run.in4"))});
+        ASSERT_TRUE(alone.waitForFinished(20000));
+        EXPECT_EQ(alone.exitCode(), 1);
+        const QByteArray said = alone.readAllStandardError();
+        EXPECT_TRUE(said.startsWith("fareboard: the control channel could not be loaded: "))
+            << said.data();
+        EXPECT_TRUE(said.contains(module.string().c_str())) << said.data();
+        EXPECT_TRUE(said.contains(c.says)) << said.data();
+        EXPECT_FALSE(listening());
+    }
 }
 
 } // namespace
