@@ -149,6 +149,9 @@ void ApplyPlaceNameRules(std::vector<ReadToken> &words, const PlaceNameContext &
         // An old post town (増田宿), not an inn (やど).
         else if (word.surface == "宿" && word.kana == "ヤド" && afterNoun)
             read(word, "シュク");
+        // A field of a place (上西原), which the dictionary takes for the given name ゲン.
+        else if (word.surface == "原" && word.kana == "ゲン" && afterNoun)
+            read(word, "ハラ");
         // A street corner (ローソン角).
         else if (word.surface == "角" && isSuffix(word) && afterNoun)
             read(word, "カド");

@@ -164,8 +164,18 @@ const TownCity *TownList::Guess(const std::vector<std::string> &stopNames) const
     std::unordered_map<std::string, std::vector<size_t>> owners;
     std::unordered_map<std::string, std::vector<size_t>> stems;
     for (size_t c = 0; c < m_cities.size(); ++c) {
-        for (const SpokenReading &town : m_cities[c].towns)
-            owners[foldKe(town.written)].push_back(c);
+        const auto own = [&](const std::string &written) {
+            std::vector<size_t> &holders = owners[foldKe(written)];
+            if (holders.empty() || holders.back() != c)
+                holders.push_back(c);
+        };
+        for (const SpokenReading &town : m_cities[c].towns) {
+            own(town.written);
+            // A stop is often named without the town's 町 (花田 of 花田町).
+            const std::string stem = cityStem(town.written);
+            if (stem != town.written && characterStarts(stem).size() >= 2)
+                own(stem);
+        }
         stems[cityStem(m_cities[c].name)].push_back(c);
     }
     const double cities = static_cast<double>(m_cities.size());

@@ -201,6 +201,7 @@ TEST_F(JapaneseReaderTest, PlaceNames)
         {"ニシナ加須山店前", "ニシナカスヤマテンマエ"},
         {"増田宿", "マスダシュク"},
         {"富山駅前", "トヤマエキマエ"},
+        {"上西原", "カミニシハラ"},
         // Cut by the system dictionary into given names (森 モリ, 林 ハヤシ); read by the
         // second one.
         {"森林水産会館前", "シンリンスイサンカイカンマエ"},

@@ -52,12 +52,14 @@ const char *const List = "# towns\n"
                          "岡山県\t岡山市\tオカヤマシ\t7000001\n"
                          "\t表町\tオモテチョウ\n"
                          "福島県\t郡山市\tコオリヤマシ\t9638001\n"
-                         "\t御崎町\tミサキマチ\n";
+                         "\t御崎町\tミサキマチ\n"
+                         "愛知県\t豊橋市\tトヨハシシ\t4400000\n"
+                         "\t花田町\tハナダチョウ\n\t牛川町\tウシカワチョウ\n";
 
 TEST(TownList, CitiesByNameAndPostalCode)
 {
     const fb::TownList towns = fb::TownList::Parse(List);
-    ASSERT_EQ(towns.Cities().size(), 6u);
+    ASSERT_EQ(towns.Cities().size(), 7u);
     const auto names = [&](const std::string &name) {
         std::string found;
         for (const fb::TownCity *city : towns.Find(name))
@@ -94,6 +96,8 @@ TEST(TownList, TheCityWhoseTownsTheStopsMatch)
     EXPECT_EQ(guess({"母恋北町三丁目", "御崎町", "駅前"}), "北海道室蘭市");
     // A city's own name counts anywhere in a stop name.
     EXPECT_EQ(guess({"御崎町", "郡山駅前"}), "福島県郡山市");
+    // Stops are named after towns without their 町 too.
+    EXPECT_EQ(guess({"花田", "牛川通", "駅前"}), "愛知県豊橋市");
     // One name alone tells nothing.
     EXPECT_EQ(guess({"母恋北町", "駅前", "病院前"}), "");
     EXPECT_EQ(guess({}), "");
