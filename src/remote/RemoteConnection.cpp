@@ -104,7 +104,11 @@ void RemoteConnection::readRequests()
             closeAfterLongLine();
             break;
         }
-        const QByteArray chunk = m_socket->isOpen() ? m_socket->read(ReadChunk) : QByteArray();
+        // Once the client has gone, Qt has closed the socket under the connection: what it still
+        // holds cannot be read.
+        const QByteArray chunk = m_socket->state() == QLocalSocket::ConnectedState
+            ? m_socket->read(ReadChunk)
+            : QByteArray();
         if (chunk.isEmpty())
             break;
         m_lines.Feed(chunk.constData(), static_cast<size_t>(chunk.size()));

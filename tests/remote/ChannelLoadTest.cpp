@@ -13,6 +13,15 @@ QImage picture(QWidget &w)
     return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// What Qt says about the sockets while the load runs: a user would see it on standard error.
+QStringList socketWarnings;
+
+void keepSocketWarnings(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    if (text.contains(QLatin1String("Socket")))
+        socketWarnings.append(text);
+}
+
 TEST(ChannelLoad, TwentyClientsAndFiveThatSendGarbage)
 {
     ChannelFixture f;
@@ -22,6 +31,7 @@ TEST(ChannelLoad, TwentyClientsAndFiveThatSendGarbage)
     // leave in the middle of a command.
     f.s.waiter.onEventsRun = [] { QCoreApplication::processEvents(); };
 
+    const QtMessageHandler before = qInstallMessageHandler(keepSocketWarnings);
     const LoadResult load = RunLoad(f.path, 20, 500, 5);
     const QByteArrayList lines = load.out.split('\n');
     ASSERT_EQ(lines.size(), 2) << load.out.toStdString();
@@ -32,6 +42,8 @@ TEST(ChannelLoad, TwentyClientsAndFiveThatSendGarbage)
     EXPECT_EQ(load.status, 0);
     EXPECT_TRUE(SpinUntil([&] { return f.channel.Server().Clients() == 0; }))
         << "every connection closed";
+    qInstallMessageHandler(before);
+    EXPECT_EQ(socketWarnings, QStringList()) << "nothing read from a socket that has closed";
 
     // The state the channel reports is the board that shows: the same steps on a second system
     // draw the same pixels.

@@ -12,11 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <sstream>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -66,6 +69,21 @@ protected:
         return QJsonDocument::fromJson(tool.readAllStandardOutput()).object();
     }
     bool listening() const { return fs::is_socket(socket); }
+    // The soft and the hard limit of open files of a running process.
+    static std::pair<std::string, std::string> openFileLimits(const QProcess &process)
+    {
+        std::ifstream limits("/proc/" + std::to_string(process.processId()) + "/limits");
+        std::string line;
+        while (std::getline(limits, line)) {
+            if (line.rfind("Max open files", 0) == 0) {
+                std::istringstream fields(line.substr(14));
+                std::string soft, hard;
+                fields >> soft >> hard;
+                return {soft, hard};
+            }
+        }
+        return {};
+    }
     static bool loadsTheNetworkLibrary(const QProcess &process)
     {
         std::ifstream maps("/proc/" + std::to_string(process.processId()) + "/maps");
@@ -95,9 +113,18 @@ TEST_F(FareboardControl, ListensOnlyWhenAskedOneAtATime)
     EXPECT_FALSE(listening()) << "nothing listens without --control";
     EXPECT_FALSE(loadsTheNetworkLibrary(plain)) << "the network library stays out of its start";
 
+    // Started with the usual soft limit of open files, below its hard one.
+    first.setChildProcessModifier([] {
+        rlimit limit {};
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 1024) - 1;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    });
     start(first, {QStringLiteral("--control")});
     ASSERT_TRUE(SpinUntil([&] { return listening(); }, 20000));
     EXPECT_TRUE(loadsTheNetworkLibrary(first));
+    const auto [soft, hard] = openFileLimits(first);
+    EXPECT_EQ(soft, hard) << "the soft limit of open files raised to the hard one";
     EXPECT_EQ((fs::status(socket).permissions() & (fs::perms::group_all | fs::perms::others_all)),
               fs::perms::none);
     const QJsonObject routed
