@@ -49,6 +49,22 @@ QImage painted(QWidget &top)
     return top.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Whether the screen comes to show what the widgets paint. A window uncovered or given a new
+// name is painted again only once Qt's update has come, so the events run until it has; the time
+// limit only ends a test that fails.
+bool showsWhatItPaints(QWidget &top)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20000) {
+        settle();
+        if (onScreen(top) == painted(top))
+            return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return false;
+}
+
 struct ScaledBoardX11Test : testing::Test
 {
     ScaledBoardX11Test()
@@ -87,7 +103,7 @@ TEST_F(ScaledBoardX11Test, TheScreenShowsWhatTheWindowPaintsAllAlongTheScroll)
         elapsed = 0;
         clock.steady = 0us;
         board.SetChimei("県立中央病院前経由駅北口");
-        settle();
+        EXPECT_TRUE(showsWhatItPaints(view));
         const QImage start = onScreen(view);
         // The 12 cells rise after the start pause, leave the window blank, and come again.
         const struct
@@ -112,7 +128,7 @@ TEST_F(ScaledBoardX11Test, AWindowUncoveredShowsTheNameWhereItIsNow)
 {
     ASSERT_TRUE(waitExposed(view));
     board.SetChimei("県立中央病院前経由駅北口");
-    settle();
+    EXPECT_TRUE(showsWhatItPaints(view));
     const QImage start = onScreen(view);
     runTo(1500 + 3000);
     QWidget over;
@@ -120,10 +136,8 @@ TEST_F(ScaledBoardX11Test, AWindowUncoveredShowsTheNameWhereItIsNow)
     over.show();
     ASSERT_TRUE(waitExposed(over));
     over.hide();
-    settle();
-    const QImage expected = painted(view);
-    ASSERT_FALSE(expected == start) << "the name has moved";
-    EXPECT_TRUE(onScreen(view) == expected);
+    ASSERT_FALSE(painted(view) == start) << "the name has moved";
+    EXPECT_TRUE(showsWhatItPaints(view));
 }
 
 } // namespace

@@ -48,6 +48,22 @@ QImage painted(QWidget &top)
     return top.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Whether the screen comes to show what the widgets paint. A window uncovered or given a new
+// name is painted again only once Qt's update has come, so the events run until it has; the time
+// limit only ends a test that fails.
+bool showsWhatItPaints(QWidget &top)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20000) {
+        settle();
+        if (onScreen(top) == painted(top))
+            return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return false;
+}
+
 struct ChimeiX11Test : testing::Test
 {
     ChimeiX11Test()
@@ -85,7 +101,7 @@ struct ChimeiX11Test : testing::Test
     void setName(const char *utf8)
     {
         chimei->SetChimei(QString::fromUtf8(utf8));
-        settle();
+        EXPECT_TRUE(showsWhatItPaints(top));
         start = onScreen(top);
     }
 
@@ -134,10 +150,8 @@ TEST_F(ChimeiX11Test, AWindowUncoveredShowsTheNameWhereItIsNow)
     over.show();
     ASSERT_TRUE(waitExposed(over));
     over.hide();
-    settle();
-    const QImage expected = painted(top);
-    ASSERT_FALSE(expected == start) << "the name has moved";
-    EXPECT_TRUE(onScreen(top) == expected);
+    ASSERT_FALSE(painted(top) == start) << "the name has moved";
+    EXPECT_TRUE(showsWhatItPaints(top));
 }
 
 } // namespace
