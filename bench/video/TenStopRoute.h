@@ -10,7 +10,8 @@
 
 namespace fb::bench {
 
-// Route 3 of ten stops, a long name among them, and its tape: the next stop at every step.
+// Route 3 of ten stops, a long name among them, and its tape: the next stop at every step, with
+// more words after it when asked.
 inline const char *const Stops[]
     = {"青葉原駅", "駅前通り", "郵便局前",           "本町一丁目", "本町三丁目",
        "市役所前", "中央公園", "中央総合病院前通り", "柳町",       "柳町北"};
@@ -18,7 +19,7 @@ inline const char *const Stops[]
 struct TenStopRoute
 {
     fb::test::TempDir dir;
-    TenStopRoute()
+    explicit TenStopRoute(const std::string &more = "")
     {
         fb::test::Hy3Builder fares;
         std::ofstream tape(dir.file("3tp.csv"), std::ios::binary);
@@ -28,7 +29,8 @@ struct TenStopRoute
                 cells[i] = static_cast<int16_t>(170 + 30 * (r - i));
             fares.stop(fb::ToCp932(Stops[r - 1]), static_cast<int16_t>(r), cells);
             if (r > 1)
-                tape << fb::ToCp932("\"次は、" + std::string(Stops[r - 1]) + "です。\",1,0")
+                tape << fb::ToCp932("\"次は、" + std::string(Stops[r - 1]) + "です。" + more
+                                    + "\",1,0")
                      << "\r\n";
         }
         fares.write(dir.file("3.hy3"));

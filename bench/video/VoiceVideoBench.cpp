@@ -1,10 +1,8 @@
 // How much longer a trip video takes to record with Open JTalk than with espeak-ng: the same
 // 10-stop route, two announcements a stop, recorded with each engine in turn; the best time of
 // two runs each.
-#include "base/ShiftJis.h"
+#include "TenStopRoute.h"
 #include "support/BenchReport.h"
-#include "support/Hy3Builder.h"
-#include "support/TempDir.h"
 #include "video/TripRecorder.h"
 
 #include <benchmark/benchmark.h>
@@ -12,39 +10,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <map>
 
 namespace {
 
-const char *const Stops[]
-    = {"青葉原駅", "駅前通り", "郵便局前",           "本町一丁目", "本町三丁目",
-       "市役所前", "中央公園", "中央総合病院前通り", "柳町",       "柳町北"};
-
-struct TenStopRoute
-{
-    fb::test::TempDir dir;
-    TenStopRoute()
-    {
-        fb::test::Hy3Builder fares;
-        std::ofstream tape(dir.file("3tp.csv"), std::ios::binary);
-        for (int r = 1; r <= 10; ++r) {
-            std::map<int, int16_t> cells;
-            for (int i = 1; i <= r; ++i)
-                cells[i] = static_cast<int16_t>(170 + 30 * (r - i));
-            fares.stop(fb::ToCp932(Stops[r - 1]), static_cast<int16_t>(r), cells);
-            if (r > 1)
-                tape << fb::ToCp932("\"次は、" + std::string(Stops[r - 1])
-                                    + "です。お降りの方は、ボタンを押してお知らせください。\",1,0")
-                     << "\r\n";
-        }
-        fares.write(dir.file("3.hy3"));
-    }
-};
-
 double record(const char *engine)
 {
-    TenStopRoute route;
+    fb::bench::TenStopRoute route("お降りの方は、ボタンを押してお知らせください。");
     fb::TripOptions options;
     options.dataDir = route.dir.path().string();
     options.tapeDataDir = options.dataDir;

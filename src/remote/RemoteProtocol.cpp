@@ -51,22 +51,37 @@ bool isRouteText(const QString &text)
     return true;
 }
 
+QString readRoute(const QJsonValue &route, RemoteCommand &command)
+{
+    if (!route.isString() || !isRouteText(route.toString()))
+        return QStringLiteral("\"route\" must be a text of 1 to 5 digits");
+    command.route = route.toString().toStdString();
+    return {};
+}
+
+// The section, where the request gives one.
+QString readSection(const QJsonObject &request, RemoteCommand &command)
+{
+    if (!request.contains(QStringLiteral("section")))
+        return {};
+    command.section = wholeNumber(request.value(QStringLiteral("section")), 0, 999);
+    if (!command.section)
+        return QStringLiteral("\"section\" must be a whole number from 0 to 999");
+    return {};
+}
+
 // The trip of "play": every field may be left out, but a section goes with a route.
 QString readTrip(const QJsonObject &request, RemoteCommand &command)
 {
     if (request.contains(QStringLiteral("route"))) {
-        const QJsonValue route = request.value(QStringLiteral("route"));
-        if (!route.isString() || !isRouteText(route.toString()))
-            return QStringLiteral("\"route\" must be a text of 1 to 5 digits");
-        command.route = route.toString().toStdString();
+        if (QString error = readRoute(request.value(QStringLiteral("route")), command);
+            !error.isEmpty())
+            return error;
     }
-    if (request.contains(QStringLiteral("section"))) {
-        command.section = wholeNumber(request.value(QStringLiteral("section")), 0, 999);
-        if (!command.section)
-            return QStringLiteral("\"section\" must be a whole number from 0 to 999");
-        if (command.route.empty())
-            return QStringLiteral("\"section\" goes with \"route\"");
-    }
+    if (QString error = readSection(request, command); !error.isEmpty())
+        return error;
+    if (command.section && command.route.empty())
+        return QStringLiteral("\"section\" goes with \"route\"");
     if (request.contains(QStringLiteral("dwell"))) {
         const QJsonValue dwell = request.value(QStringLiteral("dwell"));
         if (!dwell.isDouble() || !(dwell.toDouble() >= 0 && dwell.toDouble() <= 3600))
@@ -93,18 +108,11 @@ QString readArguments(const QJsonObject &request, RemoteCommand &command)
     switch (command.verb) {
     case Verb::Play:
         return readTrip(request, command);
-    case Verb::Route: {
-        const QJsonValue route = request.value(QStringLiteral("route"));
-        if (!route.isString() || !isRouteText(route.toString()))
-            return QStringLiteral("\"route\" must be a text of 1 to 5 digits");
-        command.route = route.toString().toStdString();
-        if (request.contains(QStringLiteral("section"))) {
-            command.section = wholeNumber(request.value(QStringLiteral("section")), 0, 999);
-            if (!command.section)
-                return QStringLiteral("\"section\" must be a whole number from 0 to 999");
-        }
-        return {};
-    }
+    case Verb::Route:
+        if (QString error = readRoute(request.value(QStringLiteral("route")), command);
+            !error.isEmpty())
+            return error;
+        return readSection(request, command);
     case Verb::Clear:
     case Verb::LateNight: {
         const QJsonValue on = request.value(QStringLiteral("on"));

@@ -3,67 +3,16 @@
 #include "board/Form1.h"
 #include "board/ScaledBoard.h"
 #include "controls/ChimeiCtl_B.h"
-#include "resources/FontMap.h"
 #include "support/FixedClock.h"
-#include "support/PrivateXvfb.h"
 #include "support/RecordingMsgBox.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QScreen>
-#include <QWindow>
+#include "support/X11Screen.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Qt and the X server level with each other: what was asked of the server is done, and what it
-// sent back has been handled.
-void settle()
-{
-    for (int round = 0; round < 3; ++round)
-        QGuiApplication::sync();
-}
-
-bool waitExposed(QWidget &w)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!(w.windowHandle() && w.windowHandle()->isExposed()) && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    settle();
-    return w.windowHandle() && w.windowHandle()->isExposed();
-}
-
-QImage onScreen(QWidget &top)
-{
-    return top.screen()->grabWindow(top.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage painted(QWidget &top)
-{
-    return top.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Whether the screen comes to show what the widgets paint. A window uncovered or given a new
-// name is painted again only once Qt's update has come, so the events run until it has; the time
-// limit only ends a test that fails.
-bool showsWhatItPaints(QWidget &top)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 20000) {
-        settle();
-        if (onScreen(top) == painted(top))
-            return true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return false;
-}
+using namespace fb::test;
 
 struct ScaledBoardX11Test : testing::Test
 {
@@ -99,12 +48,12 @@ TEST_F(ScaledBoardX11Test, TheScreenShowsWhatTheWindowPaintsAllAlongTheScroll)
     for (fb::BoardLook look : {fb::BoardLook::Lcd, fb::BoardLook::Led}) {
         SCOPED_TRACE(fb::BoardLookName(look));
         board.SetLook(look);
-        ASSERT_TRUE(waitExposed(view));
+        ASSERT_TRUE(WaitExposed(view));
         elapsed = 0;
         clock.steady = 0us;
         board.SetChimei("県立中央病院前経由駅北口");
-        EXPECT_TRUE(showsWhatItPaints(view));
-        const QImage start = onScreen(view);
+        EXPECT_TRUE(ShowsWhatItPaints(view));
+        const QImage start = OnScreen(view);
         // The 12 cells rise after the start pause, leave the window blank, and come again.
         const struct
         {
@@ -117,8 +66,8 @@ TEST_F(ScaledBoardX11Test, TheScreenShowsWhatTheWindowPaintsAllAlongTheScroll)
         for (const auto &m : moments) {
             SCOPED_TRACE(m.ms);
             runTo(m.ms);
-            const QImage expected = painted(view);
-            EXPECT_TRUE(onScreen(view) == expected);
+            const QImage expected = Painted(view);
+            EXPECT_TRUE(OnScreen(view) == expected);
             EXPECT_EQ(expected == start, m.blank);
         }
     }
@@ -126,35 +75,23 @@ TEST_F(ScaledBoardX11Test, TheScreenShowsWhatTheWindowPaintsAllAlongTheScroll)
 
 TEST_F(ScaledBoardX11Test, AWindowUncoveredShowsTheNameWhereItIsNow)
 {
-    ASSERT_TRUE(waitExposed(view));
+    ASSERT_TRUE(WaitExposed(view));
     board.SetChimei("県立中央病院前経由駅北口");
-    EXPECT_TRUE(showsWhatItPaints(view));
-    const QImage start = onScreen(view);
+    EXPECT_TRUE(ShowsWhatItPaints(view));
+    const QImage start = OnScreen(view);
     runTo(1500 + 3000);
     QWidget over;
     over.setGeometry(view.geometry());
     over.show();
-    ASSERT_TRUE(waitExposed(over));
+    ASSERT_TRUE(WaitExposed(over));
     over.hide();
-    ASSERT_FALSE(painted(view) == start) << "the name has moved";
-    EXPECT_TRUE(showsWhatItPaints(view));
+    ASSERT_FALSE(Painted(view) == start) << "the name has moved";
+    EXPECT_TRUE(ShowsWhatItPaints(view));
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();
-    fb::test::PrivateXvfb server("1600x1000x24");
-    if (server.display().empty()) {
-        std::fprintf(stderr, "Xvfb did not start (is the xvfb package installed?)\n");
-        return 1;
-    }
-    qputenv("DISPLAY", server.display().c_str());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    fb::InstallFontSubstitutions();
-    return RUN_ALL_TESTS();
+    return fb::test::RunTestsOnPrivateXvfb(argc, argv, "1600x1000x24");
 }

@@ -1,68 +1,17 @@
 // The stop name drawn straight into an X11 window, on an Xvfb of the tests' own: what the
 // server shows while the name scrolls is what the widgets would paint at that moment.
 #include "controls/ChimeiCtl_B.h"
-#include "resources/FontMap.h"
 #include "support/FixedClock.h"
-#include "support/PrivateXvfb.h"
+#include "support/X11Screen.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QScreen>
-#include <QWindow>
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Brings Qt and the X server level with each other, however slow either is: what was painted
-// or asked of the server has been done, and what the server sent back (an expose, then the
-// painting it asks for) has been handled. Each round can raise work for one more.
-void settle()
-{
-    for (int round = 0; round < 3; ++round)
-        QGuiApplication::sync();
-}
-
-bool waitExposed(QWidget &w)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!(w.windowHandle() && w.windowHandle()->isExposed()) && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    settle();
-    return w.windowHandle() && w.windowHandle()->isExposed();
-}
-
-QImage onScreen(QWidget &top)
-{
-    return top.screen()->grabWindow(top.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage painted(QWidget &top)
-{
-    return top.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Whether the screen comes to show what the widgets paint. A window uncovered or given a new
-// name is painted again only once Qt's update has come, so the events run until it has; the time
-// limit only ends a test that fails.
-bool showsWhatItPaints(QWidget &top)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 20000) {
-        settle();
-        if (onScreen(top) == painted(top))
-            return true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return false;
-}
+using namespace fb::test;
 
 struct ChimeiX11Test : testing::Test
 {
@@ -101,8 +50,8 @@ struct ChimeiX11Test : testing::Test
     void setName(const char *utf8)
     {
         chimei->SetChimei(QString::fromUtf8(utf8));
-        EXPECT_TRUE(showsWhatItPaints(top));
-        start = onScreen(top);
+        EXPECT_TRUE(ShowsWhatItPaints(top));
+        start = OnScreen(top);
     }
 
     fb::test::FixedClock clock;
@@ -114,7 +63,7 @@ struct ChimeiX11Test : testing::Test
 
 TEST_F(ChimeiX11Test, TheScreenShowsWhatTheWidgetsPaintAllAlongTheScroll)
 {
-    ASSERT_TRUE(waitExposed(top));
+    ASSERT_TRUE(WaitExposed(top));
     setName("県立中央病院前経由駅北口");
     // The 12 cells rise 768 rows at 62.5 a second after the start pause, wrap, and rise again.
     const struct
@@ -127,48 +76,36 @@ TEST_F(ChimeiX11Test, TheScreenShowsWhatTheWidgetsPaintAllAlongTheScroll)
     for (const auto &m : moments) {
         SCOPED_TRACE(m.ms);
         runTo(m.ms);
-        const QImage expected = painted(top);
+        const QImage expected = Painted(top);
         EXPECT_EQ(expected == start, m.blank);
-        EXPECT_TRUE(onScreen(top) == expected);
+        EXPECT_TRUE(OnScreen(top) == expected);
     }
     elapsed = 0;
     clock.steady = 0us;
     setName("あいうえおかきくけこ");
     runTo(1500 + 3000);
-    const QImage expected = painted(top);
+    const QImage expected = Painted(top);
     ASSERT_FALSE(expected == start);
-    EXPECT_TRUE(onScreen(top) == expected);
+    EXPECT_TRUE(OnScreen(top) == expected);
 }
 
 TEST_F(ChimeiX11Test, AWindowUncoveredShowsTheNameWhereItIsNow)
 {
-    ASSERT_TRUE(waitExposed(top));
+    ASSERT_TRUE(WaitExposed(top));
     setName("県立中央病院前経由駅北口");
     runTo(1500 + 3000);
     QWidget over;
     over.setGeometry(top.geometry());
     over.show();
-    ASSERT_TRUE(waitExposed(over));
+    ASSERT_TRUE(WaitExposed(over));
     over.hide();
-    ASSERT_FALSE(painted(top) == start) << "the name has moved";
-    EXPECT_TRUE(showsWhatItPaints(top));
+    ASSERT_FALSE(Painted(top) == start) << "the name has moved";
+    EXPECT_TRUE(ShowsWhatItPaints(top));
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();
-    fb::test::PrivateXvfb server;
-    if (server.display().empty()) {
-        std::fprintf(stderr, "Xvfb did not start (is the xvfb package installed?)\n");
-        return 1;
-    }
-    qputenv("DISPLAY", server.display().c_str());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    fb::InstallFontSubstitutions();
-    return RUN_ALL_TESTS();
+    return fb::test::RunTestsOnPrivateXvfb(argc, argv, "640x480x24");
 }

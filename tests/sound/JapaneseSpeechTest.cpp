@@ -3,6 +3,7 @@
 #include "sound/EspeakVoice.h"
 #include "sound/JapaneseReader.h"
 #include "support/RecordingSpeechLine.h"
+#include "support/WaitPrepared.h"
 
 #include <gtest/gtest.h>
 
@@ -27,18 +28,6 @@ double rms(const fb::PcmBuffer &pcm)
 double seconds(const fb::PcmBuffer &pcm, size_t samples)
 {
     return double(samples) / pcm.channels / pcm.sampleRate;
-}
-
-// Waits up to 10 s for a Speak of text to be ready to start at once.
-bool waitPrepared(const fb::JapaneseSpeech &speech, const std::string &text)
-{
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!speech.Prepared(text)) {
-        if (std::chrono::steady_clock::now() > giveUp)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
 }
 
 TEST(EspeakVoice, SpeaksKatakanaAndFollowsTheVolume)
@@ -174,7 +163,7 @@ TEST_F(JapaneseSpeechTest, APreparedTextStartsWithinItsSpeak)
     const std::string next = "次は、市役所前です。";
     const std::string back = "次は、駅前です。";
     speech->Prepare({next, back});
-    ASSERT_TRUE(waitPrepared(*speech, next) && waitPrepared(*speech, back));
+    ASSERT_TRUE(fb::test::WaitPrepared(*speech, next) && fb::test::WaitPrepared(*speech, back));
     speech->Speak(back);
     ASSERT_EQ(line.Starts().size(), 1u) << "started before Speak returned";
     EXPECT_EQ(speech->State(), 1);
@@ -227,7 +216,7 @@ TEST_F(JapaneseSpeechTest, AChangeOfVoiceOrReadingsRemakesWhatWasPrepared)
         speech->SetVoice(espeak());
         speech->SetReadings({});
         speech->Prepare({text});
-        ASSERT_TRUE(waitPrepared(*speech, text));
+        ASSERT_TRUE(fb::test::WaitPrepared(*speech, text));
         const size_t count = line.Starts().size();
         speech->Speak(text);
         ASSERT_EQ(line.Starts().size(), count + 1);
@@ -240,7 +229,7 @@ TEST_F(JapaneseSpeechTest, AChangeOfVoiceOrReadingsRemakesWhatWasPrepared)
         ASSERT_TRUE(line.WaitForStarts(count + 2));
         EXPECT_TRUE(c.heard(before, line.Starts().back()));
 
-        ASSERT_TRUE(waitPrepared(*speech, text)) << "made again after the change";
+        ASSERT_TRUE(fb::test::WaitPrepared(*speech, text)) << "made again after the change";
         speech->Speak(text);
         ASSERT_EQ(line.Starts().size(), count + 3);
         EXPECT_TRUE(c.heard(before, line.Starts().back()));

@@ -7,6 +7,7 @@
 #include "sound/VoiceFiles.h"
 #include "support/RecordingSpeechLine.h"
 #include "support/TempDir.h"
+#include "support/WaitPrepared.h"
 
 #include <gtest/gtest.h>
 
@@ -94,18 +95,6 @@ protected:
     std::string log = dir.file("runs.log");
 };
 
-// Waits up to 10 s for a Speak of text to be ready to start at once.
-bool waitPrepared(const fb::JapaneseSpeech &speech, const std::string &text)
-{
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!speech.Prepared(text)) {
-        if (std::chrono::steady_clock::now() > giveUp)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
 double seconds(const fb::PcmBuffer &pcm)
 {
     return double(pcm.samples.size()) / pcm.channels / pcm.sampleRate;
@@ -170,7 +159,7 @@ TEST_F(FakeOpenJTalk, ALineStartsWithItsFirstUtteranceAndTheRestFollowInOrder)
 
     // Made ahead, the same line is one sound.
     speech->Prepare({"あ、かきくけこ。"});
-    ASSERT_TRUE(waitPrepared(*speech, "あ、かきくけこ。"));
+    ASSERT_TRUE(fb::test::WaitPrepared(*speech, "あ、かきくけこ。"));
     speech->Speak("あ、かきくけこ。");
     ASSERT_EQ(line.Starts().size(), 2u);
     EXPECT_NEAR(seconds(line.Starts()[1]), 0.030 + 0.150 + 2 * trimmed + fb::CommaPauseMs / 1000.0,
