@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 namespace fb {
 
@@ -104,6 +105,12 @@ ReadToken pauseToken(char32_t mark)
     const bool stop = mark == U'。' || mark == U'!' || mark == U'?';
     const std::string text = stop ? "。" : "、";
     return {text, text, false, {}, true};
+}
+
+// Entries of the readings are names; company marks and counted numbers are words too.
+ReadToken fixedToken(const std::string &kana, const char *partOfSpeech)
+{
+    return ReadToken {kana, kana, true, partOfSpeech, false, true};
 }
 
 enum class CharClass { Kanji, Kana, Latin, Pause, Other };
@@ -210,6 +217,26 @@ void JapaneseReader::readUnknown(const std::string &surface, const std::string &
     }
 }
 
+// A town cut out of a name leaves the rest without its context (佐山|口 is サヤマグチ, 口 alone
+// クチ): the rest is cut as in the whole text where a word begins where the rest does.
+std::vector<MecabWord> JapaneseReader::parseAfter(const std::string &before,
+                                                  const std::string &phrase)
+{
+    if (!before.empty()) {
+        std::vector<MecabWord> words = m_tagger->Parse(before + phrase);
+        const auto start = std::find_if(words.begin(), words.end(), [&](const MecabWord &word) {
+            return word.offset >= before.size();
+        });
+        if (start != words.end() && start->offset == before.size()) {
+            words.erase(words.begin(), start);
+            for (MecabWord &word : words)
+                word.offset -= before.size();
+            return words;
+        }
+    }
+    return m_tagger->Parse(phrase);
+}
+
 MecabTagger *JapaneseReader::second()
 {
     if (!m_secondTried) {
@@ -221,9 +248,10 @@ MecabTagger *JapaneseReader::second()
     return m_second.get();
 }
 
-std::vector<ReadToken> JapaneseReader::tagPhrase(const std::string &phrase)
+std::vector<ReadToken> JapaneseReader::tagPhrase(const std::string &phrase,
+                                                 const std::string &before)
 {
-    std::vector<MecabWord> words = m_tagger->Parse(phrase);
+    std::vector<MecabWord> words = parseAfter(before, phrase);
     // A name the system dictionary can only cut into given names and unknown kanji may be one
     // the second dictionary knows better.
     if (guessWork(words) > 0 && second()) {
@@ -268,6 +296,30 @@ std::vector<ReadToken> JapaneseReader::tagPhrase(const std::string &phrase)
     return out;
 }
 
+void JapaneseReader::readText(const std::string &text, std::string before,
+                              std::vector<ReadToken> &out)
+{
+    for (const ReadingPiece &phrase : SplitPhrases(text)) {
+        if (text.compare(0, phrase.text.size(), phrase.text) != 0)
+            before.clear();
+        if (phrase.given || phrase.text == "、") {
+            out.push_back(phrase.given ? fixedToken(phrase.text, "名詞,一般,*")
+                                       : pauseToken(U'、'));
+            before.clear();
+            continue;
+        }
+        for (const ReadingPiece &part : ReadCountersIn(phrase.text)) {
+            if (part.given) {
+                out.push_back(fixedToken(part.text, "名詞,接尾,助数詞"));
+            } else {
+                const std::vector<ReadToken> words = tagPhrase(part.text, before);
+                out.insert(out.end(), words.begin(), words.end());
+            }
+            before.clear();
+        }
+    }
+}
+
 std::vector<ReadToken> JapaneseReader::tokens(const std::string &utf8)
 {
     // Numbers and letters are spelled out only after MeCab has cut the text: spelled out
@@ -282,33 +334,18 @@ std::vector<ReadToken> JapaneseReader::tokens(const std::string &utf8)
         for (const MecabWord &word : m_tagger->Parse(text))
             wordStarts.insert(word.offset);
     }
+    std::vector<std::string> written;
     const std::vector<ReadingPiece> pieces = m_readings
-        ? m_readings->Split(text, m_readings->HasTowns() ? &wordStarts : nullptr)
+        ? m_readings->Split(text, m_readings->HasTowns() ? &wordStarts : nullptr, &written)
         : std::vector<ReadingPiece> {{text, false}};
-    // Entries of the readings are names; company marks and counted numbers are words too.
-    const auto fixedToken = [](const std::string &kana, const char *partOfSpeech) {
-        return ReadToken {kana, kana, true, partOfSpeech, false, true};
-    };
-    for (const ReadingPiece &piece : pieces) {
-        if (piece.given) {
-            out.push_back(fixedToken(piece.text, "名詞,固有名詞,地域"));
+    std::string townBefore; // the written town just before, while nothing else came after it
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].given) {
+            out.push_back(fixedToken(pieces[i].text, "名詞,固有名詞,地域"));
+            townBefore = i < written.size() ? written[i] : std::string();
             continue;
         }
-        for (const ReadingPiece &phrase : SplitPhrases(piece.text)) {
-            if (phrase.given || phrase.text == "、") {
-                out.push_back(phrase.given ? fixedToken(phrase.text, "名詞,一般,*")
-                                           : pauseToken(U'、'));
-                continue;
-            }
-            for (const ReadingPiece &part : ReadCountersIn(phrase.text)) {
-                if (part.given) {
-                    out.push_back(fixedToken(part.text, "名詞,接尾,助数詞"));
-                    continue;
-                }
-                const std::vector<ReadToken> words = tagPhrase(part.text);
-                out.insert(out.end(), words.begin(), words.end());
-            }
-        }
+        readText(pieces[i].text, std::exchange(townBefore, {}), out);
     }
     // The rules see a phrase whole, the readings' names in it too.
     for (auto start = out.begin(); start != out.end();) {

@@ -13,6 +13,7 @@
 namespace fb {
 
 class MecabTagger;
+struct MecabWord;
 class ReadingMatcher;
 
 // The system dictionary the reader loads.
@@ -54,8 +55,12 @@ public:
 private:
     JapaneseReader(std::unique_ptr<MecabTagger> tagger, std::string secondDictionary);
     std::vector<ReadToken> tokens(const std::string &utf8);
-    std::vector<ReadToken> tagPhrase(const std::string &phrase);
+    // before: the text just before the phrase, which the dictionary sees as its context.
+    std::vector<ReadToken> tagPhrase(const std::string &phrase, const std::string &before = {});
     MecabTagger *second();
+    // A piece of text no reading matched, after before (see tagPhrase).
+    void readText(const std::string &text, std::string before, std::vector<ReadToken> &out);
+    std::vector<MecabWord> parseAfter(const std::string &before, const std::string &phrase);
     void readUnknown(const std::string &surface, const std::string &partOfSpeech,
                      std::vector<ReadToken> &out);
 

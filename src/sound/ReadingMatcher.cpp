@@ -47,7 +47,8 @@ ReadingMatcher::ReadingMatcher(const std::vector<SpokenReading> &entries)
 }
 
 std::vector<ReadingPiece> ReadingMatcher::Split(const std::string &text,
-                                                const std::set<size_t> *wordStarts) const
+                                                const std::set<size_t> *wordStarts,
+                                                std::vector<std::string> *written) const
 {
     const auto atWordStart
         = [&](size_t pos) { return !wordStarts || pos == text.size() || wordStarts->count(pos); };
@@ -62,9 +63,14 @@ std::vector<ReadingPiece> ReadingMatcher::Split(const std::string &text,
             if (it == m_readings.end()
                 || (it->second.town && !(atWordStart(pos) && atWordStart(pos + length))))
                 continue;
-            if (!between.empty())
+            if (!between.empty()) {
+                if (written)
+                    written->push_back(between);
                 pieces.push_back({std::move(between), false});
+            }
             between.clear();
+            if (written)
+                written->push_back(text.substr(pos, length));
             pieces.push_back({it->second.kana, true});
             pos += length;
             matched = true;
@@ -79,8 +85,11 @@ std::vector<ReadingPiece> ReadingMatcher::Split(const std::string &text,
         between.append(text, pos, next - pos);
         pos = next;
     }
-    if (!between.empty())
+    if (!between.empty()) {
+        if (written)
+            written->push_back(between);
         pieces.push_back({std::move(between), false});
+    }
     return pieces;
 }
 

@@ -20,8 +20,10 @@ public:
 
     // text is normalised (NormalizeForReading). Given pieces are their entries' spoken forms.
     // A town entry matches only from one of wordStarts to another (or the end), where given.
+    // written, where given, gets each piece's text as written, one for each piece.
     std::vector<ReadingPiece> Split(const std::string &text,
-                                    const std::set<size_t> *wordStarts = nullptr) const;
+                                    const std::set<size_t> *wordStarts = nullptr,
+                                    std::vector<std::string> *written = nullptr) const;
     bool HasTowns() const { return m_towns; }
     bool Empty() const { return m_readings.empty(); }
     // How many entries of a name ending in 町 read it チョウ, and how many マチ.

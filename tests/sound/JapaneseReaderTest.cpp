@@ -230,6 +230,22 @@ TEST_F(JapaneseReaderTest, TownsOfTheCityAreWholeWords)
     reader->SetReadings({});
 }
 
+// What follows a town is cut and read as in the whole name, not as a text of its own (口 alone is
+// クチ, 橋 alone ハシ).
+TEST_F(JapaneseReaderTest, TheRestOfANameKeepsTheContextOfTheTown)
+{
+    reader->SetReadings({{"森山", "しんざん", true}});
+    const std::pair<const char *, const char *> cases[] = {
+        {"森山口", "シンザングチ"},
+        {"森山橋", "シンザンバシ"},
+        {"森山西口", "シンザンニシグチ"},
+        {"森山・口", "シンザン、クチ"},
+    };
+    for (const auto &[text, kana] : cases)
+        EXPECT_EQ(reader->Read(text), kana) << text;
+    reader->SetReadings({});
+}
+
 // For a voice with a text analysis of its own: our readings as katakana, each apart, the rest
 // as text, with no pause at either end.
 TEST_F(JapaneseReaderTest, PiecesForAVoiceThatReadsText)

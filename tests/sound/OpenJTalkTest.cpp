@@ -166,8 +166,8 @@ TEST_F(FakeOpenJTalk, ALineStartsWithItsFirstUtteranceAndTheRestFollowInOrder)
                 0.003);
 }
 
-// The program's own readings reach it as katakana; the rest of the text is its to read. The
-// voice's values reach it too.
+// The program's own readings reach it as katakana (駅前 after a name is a town of the user
+// dictionary); the rest of the text is its to read. The voice's values reach it too.
 TEST_F(FakeOpenJTalk, TheProgramsOwnReadingsReachItAsKatakana)
 {
     fb::test::RecordingSpeechLine line;
@@ -188,7 +188,7 @@ TEST_F(FakeOpenJTalk, TheProgramsOwnReadingsReachItAsKatakana)
     std::sort(texts.begin(), texts.end()); // made at once, in any order
     EXPECT_EQ(texts,
               (std::vector<std::string> {"お知らせください", "オーリノカタは",
-                                         "次はアオバハラ駅前サンチョウメです"}));
+                                         "次はアオバハラエキマエサンチョウメです"}));
 }
 
 TEST_F(FakeOpenJTalk, ALineTheProgramFailsOnIsSpokenByEspeakAndToldOnce)
