@@ -1,6 +1,9 @@
 #include "PlaceNameRules.h"
 
+#include "base/Utf8.h"
+
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -12,6 +15,12 @@ namespace {
 bool startsWith(const std::string &text, const char *start)
 {
     return text.compare(0, std::char_traits<char>::length(start), start) == 0;
+}
+
+bool endsWith(const std::string &text, const std::string &end)
+{
+    return text.size() >= end.size()
+        && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 bool isNoun(const ReadToken &word)
@@ -113,12 +122,40 @@ void readSchools(std::vector<ReadToken> &words)
     }
 }
 
+// A junior high school named after its place (北中学校): the dictionary may take the place with
+// its 中 for one name (キタナカ).
+void readSchoolNames(std::vector<ReadToken> &words)
+{
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        ReadToken &word = words[i];
+        if (!keeps(word) && words[i + 1].surface == "学校" && word.surface != "中"
+            && endsWith(word.surface, "中") && endsWith(word.kana, "ナカ"))
+            read(word, word.kana.substr(0, word.kana.size() - std::strlen("ナカ")) + "チュウ");
+    }
+}
+
+// 大 before a place's name or a single kanji is おお (大楢, 大土井), where the dictionary reads
+// the prefix だい.
+void readGreat(std::vector<ReadToken> &words)
+{
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        ReadToken &word = words[i];
+        const ReadToken &next = words[i + 1];
+        if (word.surface == "大" && word.kana == "ダイ" && !keeps(word)
+            && startsWith(word.partOfSpeech, "接頭詞") && isNoun(next)
+            && (isPlace(next) || DecodeUtf8(next.surface).size() == 1))
+            read(word, "オオ");
+    }
+}
+
 } // namespace
 
 void ApplyPlaceNameRules(std::vector<ReadToken> &words, const PlaceNameContext &context)
 {
     if (words.empty())
         return;
+    readSchoolNames(words);
+    readGreat(words);
     readParts(words);
     readSchools(words);
     for (size_t i = 0; i < words.size(); ++i) {
@@ -152,6 +189,9 @@ void ApplyPlaceNameRules(std::vector<ReadToken> &words, const PlaceNameContext &
         // A field of a place (上西原), which the dictionary takes for the given name ゲン.
         else if (word.surface == "原" && word.kana == "ゲン" && afterNoun)
             read(word, "ハラ");
+        // A pond of a place (難波池), not the suffix ち of a word.
+        else if (word.surface == "池" && word.kana == "チ" && afterNoun)
+            read(word, "イケ");
         // A street corner (ローソン角).
         else if (word.surface == "角" && isSuffix(word) && afterNoun)
             read(word, "カド");
