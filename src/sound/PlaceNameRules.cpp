@@ -134,6 +134,25 @@ void readSchoolNames(std::vector<ReadToken> &words)
     }
 }
 
+// Before the gate of a works, a school or a park (正門前, 大学門前, 工場東門前) is もんまえ; the
+// dictionary reads もんぜん, the town before a temple's gate.
+void readGates(std::vector<ReadToken> &words)
+{
+    static const char *const gates[] = {"門前", "東門前", "西門前", "南門前", "北門前"};
+    static const char *const temples[] = {"寺", "院", "宮", "社", "堂"};
+    for (size_t i = 1; i < words.size(); ++i) {
+        ReadToken &word = words[i];
+        const ReadToken &before = words[i - 1];
+        if (keeps(word) || !isNoun(before) || !endsWith(word.kana, "モンゼン")
+            || std::none_of(std::begin(gates), std::end(gates),
+                            [&](const char *gate) { return word.surface == gate; })
+            || std::any_of(std::begin(temples), std::end(temples),
+                           [&](const char *temple) { return endsWith(before.surface, temple); }))
+            continue;
+        read(word, word.kana.substr(0, word.kana.size() - std::strlen("ゼン")) + "マエ");
+    }
+}
+
 // 大 before a place's name or a single kanji is おお (大楢, 大土井), where the dictionary reads
 // the prefix だい.
 void readGreat(std::vector<ReadToken> &words)
@@ -156,6 +175,7 @@ void ApplyPlaceNameRules(std::vector<ReadToken> &words, const PlaceNameContext &
         return;
     readSchoolNames(words);
     readGreat(words);
+    readGates(words);
     readParts(words);
     readSchools(words);
     for (size_t i = 0; i < words.size(); ++i) {
@@ -176,6 +196,9 @@ void ApplyPlaceNameRules(std::vector<ReadToken> &words, const PlaceNameContext &
             read(word, "ジ");
         else if (word.surface == "寺前" && afterNoun)
             read(word, "ジマエ");
+        // A plateau named after its mountain (赤城高原), not the place たかはら.
+        else if (word.surface == "高原" && word.kana == "タカハラ" && before && isPlace(*before))
+            read(word, "コウゲン");
         // The town of a name (神田町); the dictionary reads every one マチ.
         else if (word.surface == "町" && word.partOfSpeech == "名詞,接尾,地域" && afterNoun
                  && context.townSuffix && word.kana != context.townSuffix)
