@@ -191,6 +191,11 @@ void ApplyPlaceNameRules(std::vector<ReadToken> &words, const PlaceNameContext &
         // A bridge named after a place is ばし (二軒屋橋), not the suffix きょう.
         else if (word.surface == "橋" && isSuffix(word) && afterNoun)
             read(word, "バシ");
+        // The side of such a bridge, one word in the town list (橋西 きょうせい).
+        else if (afterNoun && startsWith(word.surface, "橋")
+                 && word.surface.size() > std::strlen("橋")
+                 && *kanaOfNear(word.surface.c_str() + std::strlen("橋")))
+            read(word, std::string("バシ") + kanaOfNear(word.surface.c_str() + std::strlen("橋")));
         // A temple named after its founder or its teaching reads 寺 じ (清光寺).
         else if (word.surface == "寺" && word.kana == "テラ" && afterNoun)
             read(word, "ジ");
