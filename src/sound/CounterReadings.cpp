@@ -5,6 +5,7 @@
 #include "sound/ReadingText.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 
 namespace fb {
@@ -245,6 +246,10 @@ std::vector<ReadingPiece> ReadCountersIn(const std::string &text, bool kanaForms
         // 十分 is mostly じゅうぶん, "enough" (十分ご注意ください): the dictionary reads it.
         if (counter && text.compare(pos, end - pos, "十") == 0
             && std::string(counter->written[0]) == "分")
+            counter = nullptr;
+        // A fire brigade's company (第七分団) is no minute.
+        if (counter && std::string(counter->written[0]) == "分"
+            && text.compare(end + length, std::strlen("団"), "団") == 0)
             counter = nullptr;
         if (digits && counter) {
             flush();
