@@ -219,6 +219,8 @@ TEST_F(JapaneseReaderTest, PlaceNames)
         {"善光寺門前", "ゼンコージモンゼン"},
         {"門前", "モンゼン"},
         {"北野団地口", "キタノダンチグチ"},
+        {"北野団地中", "キタノダンチナカ"},
+        {"北野団地中央", "キタノダンチチューオー"},
         // Cut by the system dictionary into given names (森 モリ, 林 ハヤシ); read by the
         // second one.
         {"森林水産会館前", "シンリンスイサンカイカンマエ"},
