@@ -167,6 +167,40 @@ void readGreat(std::vector<ReadToken> &words)
     }
 }
 
+// How a word after a name is read where the dictionary reads it as a word of its own; nullptr
+// for another word.
+const char *namedKana(const ReadToken &word)
+{
+    struct Named
+    {
+        const char *written;
+        const char *asWord;
+        const char *afterName;
+    };
+    static const Named named[] = {
+        // A temple named after its founder or its teaching (清光寺).
+        {"寺", "テラ", "ジ"},
+        // A shop of a chain or a town (生鮮館菰池店), not a shop in general.
+        {"店", "ミセ", "テン"},
+        // An old post town (増田宿), not an inn.
+        {"宿", "ヤド", "シュク"},
+        // A field of a place (上西原), which the dictionary takes for the given name ゲン.
+        {"原", "ゲン", "ハラ"},
+        // A pond of a place (難波池), not the suffix of a word (電池).
+        {"池", "チ", "イケ"},
+        // A shrine named after its god or place (日吉社前), not the word やしろ.
+        {"社", "ヤシロ", "シャ"},
+        {"社前", "ヤシロマエ", "シャマエ"},
+        // A ranch named after its place (浅間牧場), not the field まきば.
+        {"牧場", "マキバ", "ボクジョウ"},
+    };
+    for (const Named &entry : named) {
+        if (word.surface == entry.written && word.kana == entry.asWord)
+            return entry.afterName;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void ApplyPlaceNameRules(std::vector<ReadToken> &words, const PlaceNameContext &context)
@@ -196,9 +230,9 @@ void ApplyPlaceNameRules(std::vector<ReadToken> &words, const PlaceNameContext &
                  && word.surface.size() > std::strlen("橋")
                  && *kanaOfNear(word.surface.c_str() + std::strlen("橋")))
             read(word, std::string("バシ") + kanaOfNear(word.surface.c_str() + std::strlen("橋")));
-        // A temple named after its founder or its teaching reads 寺 じ (清光寺).
-        else if (word.surface == "寺" && word.kana == "テラ" && afterNoun)
-            read(word, "ジ");
+        // Words the dictionary reads as words of their own (寺 てら, 店 みせ).
+        else if (const char *kana = afterNoun ? namedKana(word) : nullptr)
+            read(word, kana);
         else if (word.surface == "寺前" && afterNoun)
             read(word, "ジマエ");
         // A plateau named after its mountain (赤城高原), not the place たかはら.
@@ -208,18 +242,6 @@ void ApplyPlaceNameRules(std::vector<ReadToken> &words, const PlaceNameContext &
         else if (word.surface == "町" && word.partOfSpeech == "名詞,接尾,地域" && afterNoun
                  && context.townSuffix && word.kana != context.townSuffix)
             read(word, context.townSuffix);
-        // A shop of a chain or a town (生鮮館菰池店), not a shop in general (みせ).
-        else if (word.surface == "店" && word.kana == "ミセ" && afterNoun)
-            read(word, "テン");
-        // An old post town (増田宿), not an inn (やど).
-        else if (word.surface == "宿" && word.kana == "ヤド" && afterNoun)
-            read(word, "シュク");
-        // A field of a place (上西原), which the dictionary takes for the given name ゲン.
-        else if (word.surface == "原" && word.kana == "ゲン" && afterNoun)
-            read(word, "ハラ");
-        // A pond of a place (難波池), not the suffix ち of a word.
-        else if (word.surface == "池" && word.kana == "チ" && afterNoun)
-            read(word, "イケ");
         // A street corner (ローソン角).
         else if (word.surface == "角" && isSuffix(word) && afterNoun)
             read(word, "カド");

@@ -221,6 +221,9 @@ TEST_F(JapaneseReaderTest, PlaceNames)
         {"北野団地口", "キタノダンチグチ"},
         {"北野団地中", "キタノダンチナカ"},
         {"北野団地中央", "キタノダンチチューオー"},
+        {"稲荷社前", "イナリシャマエ"},
+        {"北野牧場", "キタノボクジョウ"},
+        {"北野水門", "キタノスイモン"},
         // Cut by the system dictionary into given names (森 モリ, 林 ハヤシ); read by the
         // second one.
         {"森林水産会館前", "シンリンスイサンカイカンマエ"},
