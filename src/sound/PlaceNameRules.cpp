@@ -153,17 +153,28 @@ void readGates(std::vector<ReadToken> &words)
     }
 }
 
-// 大 before a place's name or a single kanji is おお (大楢, 大土井), where the dictionary reads
-// the prefix だい.
-void readGreat(std::vector<ReadToken> &words)
+// 大 and 小 before a place's name are おお and こ (大土井, 小舟津), 大 before a single kanji too
+// (大楢), where the dictionary reads the prefixes だい and しょう.
+void readGreatAndSmall(std::vector<ReadToken> &words)
 {
+    struct Prefix
+    {
+        const char *written;
+        const char *asPrefix;
+        const char *beforePlace;
+        bool beforeKanji; // also before a word of one kanji
+    };
+    static const Prefix prefixes[] = {{"大", "ダイ", "オオ", true}, {"小", "ショー", "コ", false}};
     for (size_t i = 0; i + 1 < words.size(); ++i) {
         ReadToken &word = words[i];
         const ReadToken &next = words[i + 1];
-        if (word.surface == "大" && word.kana == "ダイ" && !keeps(word)
-            && startsWith(word.partOfSpeech, "接頭詞") && isNoun(next)
-            && (isPlace(next) || DecodeUtf8(next.surface).size() == 1))
-            read(word, "オオ");
+        if (keeps(word) || !startsWith(word.partOfSpeech, "接頭詞") || !isNoun(next))
+            continue;
+        for (const Prefix &prefix : prefixes) {
+            if (word.surface == prefix.written && word.kana == prefix.asPrefix
+                && (isPlace(next) || (prefix.beforeKanji && DecodeUtf8(next.surface).size() == 1)))
+                read(word, prefix.beforePlace);
+        }
     }
 }
 
@@ -208,7 +219,7 @@ void ApplyPlaceNameRules(std::vector<ReadToken> &words, const PlaceNameContext &
     if (words.empty())
         return;
     readSchoolNames(words);
-    readGreat(words);
+    readGreatAndSmall(words);
     readGates(words);
     readParts(words);
     readSchools(words);
