@@ -64,6 +64,16 @@ const char *kanaOfNear(const char *place)
     return "";
 }
 
+// The kana of what stands near a building written in one word with it (西 of 橋西); "" for
+// none.
+const char *sideOf(const ReadToken &word, const char *building)
+{
+    const size_t length = std::strlen(building);
+    return startsWith(word.surface, building) && word.surface.size() > length
+        ? kanaOfNear(word.surface.c_str() + length)
+        : "";
+}
+
 // 上, 下 and 中 that begin a name are its upper, lower and middle part (上今江 カミイマエ);
 // 上 and 下 ending one are too (吉水上 ヨシミズカミ), where the dictionary reads a suffix
 // (ジョウ, カ). A final 中 is mostly a school (草津中).
@@ -236,11 +246,12 @@ void ApplyPlaceNameRules(std::vector<ReadToken> &words, const PlaceNameContext &
         // A bridge named after a place is ばし (二軒屋橋), not the suffix きょう.
         else if (word.surface == "橋" && isSuffix(word) && afterNoun)
             read(word, "バシ");
-        // The side of such a bridge, one word in the town list (橋西 きょうせい).
-        else if (afterNoun && startsWith(word.surface, "橋")
-                 && word.surface.size() > std::strlen("橋")
-                 && *kanaOfNear(word.surface.c_str() + std::strlen("橋")))
-            read(word, std::string("バシ") + kanaOfNear(word.surface.c_str() + std::strlen("橋")));
+        // The side of such a bridge or of a hall, one word in the town list (橋西 きょうせい,
+        // 館前 たてまえ).
+        else if (afterNoun && *sideOf(word, "橋"))
+            read(word, std::string("バシ") + sideOf(word, "橋"));
+        else if (before && startsWith(word.kana, "タテ") && *sideOf(word, "館"))
+            read(word, std::string("カン") + sideOf(word, "館"));
         // Words the dictionary reads as words of their own (寺 てら, 店 みせ).
         else if (const char *kana = afterNoun ? namedKana(word) : nullptr)
             read(word, kana);
