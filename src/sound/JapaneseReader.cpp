@@ -275,6 +275,12 @@ std::vector<ReadToken> JapaneseReader::tagPhrase(const std::string &phrase,
             out.push_back({"ー", "ー", false, {}, false});
             continue;
         }
+        // And between two names (B&G, 三井E&S).
+        if (word.surface == "&" && before != 0 && after != 0 && !IsPauseMark(before)
+            && !IsPauseMark(after)) {
+            out.push_back({"アンド", "アンド", true, "接続詞,*,*", false});
+            continue;
+        }
         if (word.unknown) {
             readUnknown(word.surface, partOfSpeechOf(word), out);
             continue;

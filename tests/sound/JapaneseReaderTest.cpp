@@ -156,6 +156,10 @@ TEST_F(JapaneseReaderTest, ReadingsHoldOnlyKanaAndPauses)
         // 埜 is in neither: left out.
         {"若埜", "ワカ"},
         {"らくち～の", "ラクチーノ"},
+        // & between two names is said; alone or between spaces it is a pause.
+        {"A&B", "エーアンドビー"},
+        {"Ａ＆Ｂ前", "エーアンドビーマエ"},
+        {"A & B", "エー、ビー"},
         {"🚌駅前★", "エキマエ"},
     };
     for (const auto &[text, kana] : cases)
