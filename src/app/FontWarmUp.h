@@ -5,8 +5,8 @@
 
 namespace fb {
 
-// Reads the system's font configuration on a thread of its own; it is most of what the first
-// look-up of a font costs.
+// Reads the system's font configuration on a thread of its own, from before the application
+// exists; it is most of what the first look-up of a font costs.
 std::shared_future<void> ReadFontConfiguration();
 
 // Reads the system's font list on a thread of its own while the windows are being built, so

@@ -28,15 +28,14 @@ int main(int argc, char **argv)
         fb::PrintAnswer(line);
         return *line.exitStatus;
     }
+    // Read beside the application's set-up, which does not need it.
+    const std::shared_future<void> fontConfiguration = fb::ReadFontConfiguration();
     // Qt's own pickers, which speak the Japanese of its translation whatever the desktop's.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     // Without a display Qt would abort, telling the user to reinstall.
     fb::DisplayWatch displayWatch;
     QApplication app(argc, argv);
     displayWatch.Done();
-    // Read beside the windows' build up to the first text. Not beside the application's own
-    // set-up, which then takes longer than the read itself.
-    const std::shared_future<void> fontConfiguration = fb::ReadFontConfiguration();
     QApplication::setApplicationName(QStringLiteral("fareboard"));
     QApplication::setApplicationVersion(QStringLiteral(FB_VERSION));
     // The control panel's close is the only way out: it asks, saves and ends the program.
