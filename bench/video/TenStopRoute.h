@@ -3,6 +3,7 @@
 #include "base/ShiftJis.h"
 #include "support/Hy3Builder.h"
 #include "support/TempDir.h"
+#include "video/TripOptions.h"
 
 #include <fstream>
 #include <map>
@@ -34,6 +35,18 @@ struct TenStopRoute
                      << "\r\n";
         }
         fares.write(dir.file("3.hy3"));
+    }
+
+    // A recording of the whole route from its first stop into the file NAME of its folder.
+    fb::TripOptions WholeTrip(const std::string &name) const
+    {
+        fb::TripOptions options;
+        options.dataDir = dir.path().string();
+        options.tapeDataDir = options.dataDir;
+        options.route = "00003";
+        options.section = "001";
+        options.out = dir.file(name);
+        return options;
     }
 };
 

@@ -17,14 +17,10 @@ void recordTrip(benchmark::State &state, fb::VideoFormat format, int scale, cons
                 const char *goal)
 {
     fb::bench::TenStopRoute route;
-    fb::TripOptions options;
-    options.dataDir = route.dir.path().string();
-    options.tapeDataDir = options.dataDir;
-    options.route = "00003";
-    options.section = "001";
+    fb::TripOptions options
+        = route.WholeTrip(format == fb::VideoFormat::Mp4 ? "trip.mp4" : "trip.webm");
     options.scale = scale;
     options.format = format;
-    options.out = route.dir.file(format == fb::VideoFormat::Mp4 ? "trip.mp4" : "trip.webm");
     double ratio = 0;
     for (auto _ : state) {
         double length = 0;

@@ -16,13 +16,8 @@ namespace {
 double record(const char *engine)
 {
     fb::bench::TenStopRoute route("お降りの方は、ボタンを押してお知らせください。");
-    fb::TripOptions options;
-    options.dataDir = route.dir.path().string();
-    options.tapeDataDir = options.dataDir;
-    options.route = "00003";
-    options.section = "001";
+    fb::TripOptions options = route.WholeTrip("trip.mp4");
     options.speechEngine = engine;
-    options.out = route.dir.file("trip.mp4");
     const auto start = std::chrono::steady_clock::now();
     fb::TripRecorder recorder(options, [](const std::string &) {}, {});
     recorder.Record();

@@ -37,5 +37,10 @@ void AddSettingsOption(CommandParser &parser);
 // That options file: beside "--settings FILE" when given, else beside the simulator's settings
 // file.
 std::string OwnOptionsPathOf(const CommandParser &parser);
+// "--engine openjtalk|espeak" and "--voice FILE" for a command that speaks.
+void AddVoiceOptions(CommandParser &parser);
+// This run's engine and voice file in place of the options file's: left as they are when not
+// given; an engine of another name is a usage error.
+void TakeVoiceOptions(const CommandParser &parser, std::string &engine, std::string &voiceFile);
 
 } // namespace fb::tool

@@ -15,7 +15,6 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <stdexcept>
 
 namespace {
 
@@ -26,10 +25,7 @@ fb::VoiceSettings voiceOf(const fb::tool::CommandParser &parser)
     for (const std::string &message : own.Messages)
         std::cerr << message << "\n";
     fb::VoiceSettings voice = fb::VoiceFromOptions(own.Options);
-    if (parser.Take("engine", voice.engine) && voice.engine != "openjtalk"
-        && voice.engine != "espeak")
-        throw std::invalid_argument("--engine must be openjtalk or espeak");
-    parser.Take("voice", voice.voiceFile);
+    fb::tool::TakeVoiceOptions(parser, voice.engine, voice.voiceFile);
     return voice;
 }
 
@@ -159,9 +155,7 @@ void addOptions(fb::tool::CommandParser &parser)
                      "Reads one text a line of FILE (- for standard input) and prints the "
                      "program's own reading of each, in place of TEXT.");
     parser.AddOption("wav", "OUT.wav", "The WAV file to write.");
-    parser.AddOption("engine", "openjtalk|espeak",
-                     "The speech engine instead of the options file's.");
-    parser.AddOption("voice", "FILE", "Open JTalk's HTS voice instead of the options file's.");
+    fb::tool::AddVoiceOptions(parser);
     fb::tool::AddSettingsOption(parser);
     parser.AddArgument("TEXT", "The Japanese text.");
 }

@@ -109,9 +109,7 @@ void addOptions(fb::tool::CommandParser &parser)
     parser.AddOption("settings", "FILE",
                      "The simulator's settings file, with the options of our own beside it "
                      "(the simulator's own by default).");
-    parser.AddOption("engine", "openjtalk|espeak",
-                     "The speech engine instead of the options file's.");
-    parser.AddOption("voice", "FILE", "Open JTalk's HTS voice instead of the options file's.");
+    fb::tool::AddVoiceOptions(parser);
     parser.AddOption("to", "ROW", "Ends at this row, before the last stop.");
     parser.AddOption("dwell", "SECONDS", "How long the bus holds at each stop (5).");
     parser.AddFlag("timetable",
@@ -191,10 +189,7 @@ fb::TripOptions parse(const fb::tool::CommandParser &parser)
         o.settingsPath = defaultSettings();
         o.ownOptionsPath = fb::OwnOptionsPath(fb::SimulatorSettingsFile());
     }
-    if (parser.Take("engine", o.speechEngine) && o.speechEngine != "openjtalk"
-        && o.speechEngine != "espeak")
-        throw std::invalid_argument("--engine must be openjtalk or espeak");
-    parser.Take("voice", o.voiceFile);
+    fb::tool::TakeVoiceOptions(parser, o.speechEngine, o.voiceFile);
     if (parser.Take("to", value))
         o.toRow = WholeNumberOption("--to", value, 1, 301);
     if (parser.Take("dwell", value))

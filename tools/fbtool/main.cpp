@@ -67,6 +67,20 @@ void AddSettingsOption(CommandParser &parser)
                      "the look and the voice (the simulator's own by default).");
 }
 
+void AddVoiceOptions(CommandParser &parser)
+{
+    parser.AddOption("engine", "openjtalk|espeak",
+                     "The speech engine instead of the options file's.");
+    parser.AddOption("voice", "FILE", "Open JTalk's HTS voice instead of the options file's.");
+}
+
+void TakeVoiceOptions(const CommandParser &parser, std::string &engine, std::string &voiceFile)
+{
+    if (parser.Take("engine", engine) && engine != "openjtalk" && engine != "espeak")
+        throw std::invalid_argument("--engine must be openjtalk or espeak");
+    parser.Take("voice", voiceFile);
+}
+
 std::string OwnOptionsPathOf(const CommandParser &parser)
 {
     std::string settings;
